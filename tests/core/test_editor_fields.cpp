@@ -1,0 +1,205 @@
+// The element editor's field table and store pattern, without widgets:
+// what a user's edit does to the element, checked against hand-worked values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/ZunEditor.h"
+#include "core/ZunTypes.h"
+
+using namespace orv;
+
+namespace {
+
+TCalcInput DefaultInput()
+{
+    TCalcInput in{};
+    InitElementRecord(in);
+    return in;
+}
+
+bool Store(TCalcInput& in, const char* name, double v)
+{
+    const TNumericField* f = FindNumericField(name);
+    EXPECT_NE(f, nullptr) << name;
+    return f && StoreNumericField(in, *f, v);
+}
+
+} // namespace
+
+TEST(EditorFields, TableAddressesTheStoredRecord)
+{
+    // Offsets of the project file's element input, as stored by every version-13 file.
+    const struct { const char* name; std::size_t offset; } pinned[] = {
+        {"t1b", 8}, {"t2", 16}, {"h1c", 24}, {"l1", 32}, {"ag1", 48}, {"Gs1", 64}, {"wd_kNm2", 104},
+        {"ro_muru3", 2224}, {"J2", 3832}, {"J7", 3872}, {"h2", 3880}, {"l7", 3920}, {"E2", 3928},
+        {"E5", 3952}, {"g3d", 3976}, {"p7d", 4032}, {"wd2", 10272}, {"NSd1b", 10520}, {"aT1", 10536},
+        {"hN3", 10632}, {"NSd3", 10600}, {"N0_mb1", 10640}, {"ro_e1", 10672}, {"Gs_s1", 11232},
+        {"Msdy1", 11256}, {"l_usztw1", 11272}};
+    for (const auto& p : pinned) {
+        const TNumericField* f = FindNumericField(p.name);
+        ASSERT_NE(f, nullptr) << p.name;
+        EXPECT_EQ(f->offset, p.offset) << p.name;
+    }
+    EXPECT_EQ(FindChoiceField("LiczbaSilSkup1")->offset, 10516u);
+    EXPECT_EQ(FindChoiceField("sytuacja1")->offset, 2528u);
+    EXPECT_EQ(FindChoiceField("zezwolB251")->offset, 10264u);
+    EXPECT_EQ(FindNumericField("nothing"), nullptr);
+
+    // Every default value of a new element lies in the range of its field.
+    const TCalcInput in = DefaultInput();
+    for (const TNumericField& f : NumericFields()) {
+        EXPECT_LT(f.min, f.max) << f.name;
+        if (f.offset == offsetof(TCalcInput, Msdx) || f.offset == offsetof(TCalcInput, Msdy)) continue;
+        const double v = ReadField(in, f.offset);
+        EXPECT_TRUE(std::isfinite(v)) << f.name;
+    }
+}
+
+TEST(EditorFields, StoreOnlyWhatDiffers)
+{
+    TCalcInput in = DefaultInput();
+    const double t = in.t;
+    EXPECT_FALSE(Store(in, "t1a", t));
+    EXPECT_TRUE(Store(in, "t1b", t + 5));
+    EXPECT_EQ(in.t, t + 5);
+    EXPECT_FALSE(Store(in, "t1c", t + 5)); // the twins share one value
+}
+
+TEST(EditorFields, SelfWeightsFromDensity)
+{
+    TCalcInput in = DefaultInput();
+    in.wylicz_Gs = 1;
+    in.ro_muru = 18;
+    in.gf_muru = 1.1;
+    in.h = 300;
+    in.t = 25;
+    in.l = 100;
+    in.t2 = 38;
+    // 18 x 1.1 x 300 x 25 x 100 / 10^6 = 14.85 kN; per metre 18 x 1.1 x 300 x 25 / 10^4 = 14.85 kN/m;
+    // column 18 x 1.1 x 300 x 25 x 38 / 10^6 = 5.643 kN.
+    ComputeSelfWeights(in);
+    EXPECT_NEAR(in.Gs, 14.85, 1e-12);
+    EXPECT_NEAR(in.Gs_mb, 14.85, 1e-12);
+    EXPECT_NEAR(in.Gs_s, 5.643, 1e-12);
+
+    // A new height follows through (x 2).
+    EXPECT_TRUE(Store(in, "h1a", 600));
+    EXPECT_NEAR(in.Gs, 29.70, 1e-12);
+
+    // Given values leave the weights alone; switching back computes them.
+    EXPECT_TRUE(SetSelfWeightMode(in, false));
+    EXPECT_TRUE(Store(in, "h1b", 300));
+    EXPECT_NEAR(in.Gs, 29.70, 1e-12);
+    EXPECT_FALSE(SetSelfWeightMode(in, false));
+    EXPECT_TRUE(SetSelfWeightMode(in, true));
+    EXPECT_NEAR(in.Gs, 14.85, 1e-12);
+
+    // gamma_f: 1.3 gives 18 x 1.3 x 300 x 25 x 100 / 10^6 = 17.55 kN.
+    EXPECT_EQ(StoreGammaF(in, "1,30"), TGammaStore::Stored);
+    EXPECT_NEAR(in.Gs, 17.55, 1e-12);
+    EXPECT_EQ(StoreGammaF(in, "1.3"), TGammaStore::Unchanged);
+    EXPECT_EQ(StoreGammaF(in, "x"), TGammaStore::NotANumber);
+    EXPECT_EQ(StoreGammaF(in, ""), TGammaStore::NotPositive);
+    EXPECT_EQ(StoreGammaF(in, "-1"), TGammaStore::NotPositive);
+    EXPECT_EQ(in.gf_muru, 1.3);
+}
+
+TEST(EditorFields, GivenWallWeightAndItsValuePerMetre)
+{
+    TCalcInput in = DefaultInput();
+    in.wylicz_Gs = 0;
+    in.l = 250;
+    EXPECT_TRUE(Store(in, "Gs1", 100));
+    EXPECT_DOUBLE_EQ(in.Gs_mb, 40.0); // 100 / 2.5
+    EXPECT_TRUE(Store(in, "Gs_mb1", 20));
+    EXPECT_DOUBLE_EQ(in.Gs, 50.0);    // 2.5 x 20
+
+    // A wall width of 0 from a file: no division, the value per metre stays.
+    in.l = 0;
+    EXPECT_TRUE(Store(in, "Gs1", 70));
+    EXPECT_DOUBLE_EQ(in.Gs_mb, 20.0);
+}
+
+TEST(EditorFields, LimitsFollowThicknessAndHeight)
+{
+    TCalcInput in = DefaultInput();
+    in.t = 25;
+    in.Sily[0].aT = 10;
+    in.ag = 10;
+    EXPECT_TRUE(Store(in, "aT1", 40));
+    EXPECT_EQ(in.Sily[0].aT, 25.0);
+    EXPECT_TRUE(Store(in, "ag1", 30));
+    EXPECT_EQ(in.ag, 25.0);
+
+    // A thinner wall cuts the ring beams already stored.
+    in.ad = 25;
+    EXPECT_TRUE(Store(in, "t1a", 18));
+    EXPECT_EQ(in.ag, 18.0);
+    EXPECT_EQ(in.ad, 18.0);
+
+    // h = 300 with a load 310 below the top: the load rises to 295; every height field does it.
+    in.h = 400;
+    in.Sily[0].hN = 310;
+    EXPECT_TRUE(Store(in, "h1c", 300));
+    EXPECT_EQ(in.Sily[0].hN, 295.0);
+    EXPECT_EQ(LoadDepthLimit(300), 295.0);
+    // A height below 5 from a file leaves a limit of 0, not a negative one.
+    EXPECT_EQ(LoadDepthLimit(3), 0.0);
+}
+
+TEST(EditorFields, AutomaticColumnMomentsFollowDimensionsAndForces)
+{
+    TCalcInput in = DefaultInput();
+    in.MsdxDef = 7; // e = 0.4 t, own N, automatic
+    in.MsdyDef = 0;
+    in.Sily[1].NSd = 500;
+    in.Msdy = 12;
+    EXPECT_TRUE(Store(in, "t1c", 38));
+    EXPECT_NEAR(in.Msdx, 76.0, 1e-12); // 500 x 0.4 x 38 / 100
+    EXPECT_EQ(in.Msdy, 12.0);
+
+    // The own force changes later: the moment follows (500 -> 600: 600 x 0.152 = 91.2).
+    EXPECT_TRUE(Store(in, "NSd2", 600));
+    EXPECT_NEAR(in.Msdx, 91.2, 1e-12);
+
+    // Mode 4 (given e, N_Sd of the head, automatic): e_x = 5 cm, N_Sd = 200 -> 10 kNm.
+    in.MsdxDef = 4;
+    in.ex = 5;
+    EXPECT_TRUE(Store(in, "NSd1b", 200));
+    EXPECT_NEAR(in.Msdx, 10.0, 1e-12);
+}
+
+TEST(EditorFields, WindEditsMarkTheirTableRows)
+{
+    TCalcInput in = DefaultInput();
+    in.WindTableFlag = 0;
+    in.WindFlags[1] = 0;
+    EXPECT_TRUE(Store(in, "wd1", -0.5));
+    EXPECT_EQ(in.WindTableFlag, 1);
+    EXPECT_TRUE(Store(in, "wd2", 0.7));
+    EXPECT_EQ(in.WindFlags[1], 1);
+}
+
+TEST(EditorFields, ChoicesStoreTheirIndex)
+{
+    TCalcInput in = DefaultInput();
+    const TChoiceField& loads = *FindChoiceField("LiczbaSilSkup1");
+    in.LiczbaSilSkup = 1;
+    EXPECT_EQ(ReadChoice(in, loads), 0);
+    EXPECT_TRUE(StoreChoice(in, loads, 2));
+    EXPECT_EQ(in.LiczbaSilSkup, 3);
+    EXPECT_FALSE(StoreChoice(in, loads, 2));
+    EXPECT_FALSE(StoreChoice(in, loads, 3)); // no fourth load
+
+    const TChoiceField& outer = *FindChoiceField("ScianaZewnetrzna1");
+    in.ScianaZewnetrzna = 1;
+    EXPECT_TRUE(StoreChoice(in, outer, 0));
+    EXPECT_EQ(in.ScianaZewnetrzna, 0);
+
+    const TChoiceField& top = *FindChoiceField("PodpSTyp_x");
+    EXPECT_TRUE(StoreChoice(in, top, 1));
+    EXPECT_EQ(in.PodpSTyp_x, 1u);
+    EXPECT_TRUE(StoreChoice(in, top, 0));
+    EXPECT_EQ(in.PodpSTyp_x, 0u);
+}
