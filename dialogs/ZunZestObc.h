@@ -1,0 +1,141 @@
+// The compilation of the design load that the storeys above bring onto the
+// wall of an element: roof, band width and up to nine storeys (wall, ring
+// beam, left and right floor), in the basement variant also the slab over
+// the basement. F is summed and the scheme redrawn after every change; the
+// compilation can be saved to and read from ".kond" files.
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+#include <vector>
+
+#include "core/MyUtils.h"
+#include "core/ZunTypes.h"
+#include "drawing/CommonColorUnit.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QToolButton;
+
+namespace orv {
+
+class TNumberEdit;
+
+class TZestObcDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TZestObcDlg(QWidget* parent = nullptr);
+    ~TZestObcDlg() override;
+
+    // The compilation to edit, the element's input (its geometry is taken
+    // once, while the compilation asks for it) and the variant. Recalculates.
+    void setData(const TLoadCompilation& loads, const TCalcInput& input, bool basement);
+    // The compilation as edited so far, and F of it [kN, or kN/m in the
+    // basement variant].
+    const TLoadCompilation& data() const { return *comp_; }
+    double upperLoad() const { return upperLoad_; }
+    // The result line in report mark-up, as drawn above the scheme.
+    std::string resultLine() const;
+
+    // A unit chosen for the length field of `tag` (101 b, 102 lo_L, 103 lo_P,
+    // 104 hw, 105 tw, 106 h, 107 bs, 108 t), for the one field or for all.
+    void applyUnitChoice(int tag, int unit, bool all);
+
+    void done(int result) override;
+
+private:
+    struct ValueField;
+    TNumberEdit* addEdit(const char* name, double max, double step, int decimals, bool button);
+    QToolButton* unitLabel(const char* name, int tag);
+    QComboBox* gammaCombo(const char* name);
+    QRadioButton* radio(const char* name, const char* text);
+    void buildForm();
+
+    int entry() const { return comp_->CurrentStorey - 1; }
+    bool slabShown() const;
+    bool selectorVisible() const;
+
+    void takeElementGeometry();
+    void compilationToControls();
+    void storeyToControls();
+    void fillStoreyCombo();
+    void updateControls();
+    void recalc();
+    void showDerived();
+    void showUnit(TNumberEdit* e, QToolButton* label, int unit, double baseMax, double baseStep);
+
+    void valueLeft(const ValueField& f);
+    void bandWidthLeft();
+    void roofLeft();
+    void countLeft();
+    void gammaLeft(QComboBox* combo, bool ring);
+    void switchChanged();
+    void modeChanged();
+    void repeatedChanged();
+    void storeyChosen(int item);
+    void stepStorey(int delta);
+    void unitClicked(int tag);
+    void openFile();
+    void saveFile();
+    void copyScheme();
+    void editColors();
+
+    std::unique_ptr<TLoadCompilation> comp_;
+    std::unique_ptr<TCalcInput> input_;
+    bool basement_ = false;
+    double upperLoad_ = 0;
+    bool applyUnitToAll_ = true;
+    bool updating_ = false;
+    TDrawingColors colors_{};
+    TPoint colorPlace_{-1, -1};
+
+    std::vector<ValueField> fields_;
+    TNumberEdit* n1_ = nullptr;
+    TNumberEdit* b1_ = nullptr;
+    TNumberEdit* fDach_ = nullptr;
+    QToolButton* bUnit_ = nullptr;
+    QLabel* bLabel_ = nullptr;
+    QComboBox* gfWall_ = nullptr;
+    QComboBox* gfRing_ = nullptr;
+    QRadioButton* gs0_ = nullptr;
+    QRadioButton* gs1_ = nullptr;
+    QRadioButton* sl0_ = nullptr;
+    QRadioButton* sl1_ = nullptr;
+    QRadioButton* sp0_ = nullptr;
+    QRadioButton* sp1_ = nullptr;
+    QRadioButton* gw0_ = nullptr;
+    QRadioButton* gw1_ = nullptr;
+    QStackedWidget* gsPages_ = nullptr;
+    QStackedWidget* slPages_ = nullptr;
+    QStackedWidget* spPages_ = nullptr;
+    QStackedWidget* gwPages_ = nullptr;
+    QCheckBox* bsInd_ = nullptr;
+    QCheckBox* stropL_ = nullptr;
+    QCheckBox* stropP_ = nullptr;
+    QCheckBox* wieniec_ = nullptr;
+    QCheckBox* twTyp_ = nullptr;
+    QLabel* twLabel_ = nullptr;
+    QCheckBox* repeated_ = nullptr;
+    QGroupBox* wallGroup_ = nullptr;
+    QLabel* leftValueLabel_ = nullptr;
+    QLabel* rightValueLabel_ = nullptr;
+    QWidget* selector_ = nullptr;
+    QComboBox* storeys_ = nullptr;
+    QComboBox* basementStoreys_ = nullptr;
+    QLabel* repeatedCaption_ = nullptr;
+    QWidget* result_ = nullptr;
+    QWidget* scheme_ = nullptr;
+};
+
+// Runs the dialog on copies; on OK the compilation is replaced, F handed
+// back and true returned.
+bool ShowZestObcDlg(QWidget* parent, TLoadCompilation& loads, const TCalcInput& input, bool basement,
+                    double& upperLoad);
+
+} // namespace orv
