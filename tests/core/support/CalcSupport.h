@@ -1,4 +1,5 @@
-// Helpers shared by the calculation tests: a default element and one run of a case.
+// Helpers shared by the calculation tests: a default element, one run of a
+// case and the trace lines of the default masonry.
 #pragma once
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ZunCalc.h"
 
@@ -83,5 +85,64 @@ struct CaseCalc {
         return RunCase(F, in, start);
     }
 };
+
+// Trace lines of the default element's masonry (ceramic group 1, f_b 10,
+// prescribed M5: K 0,45, f_k 3,66 MPa) and the empty line after them, with
+// the decimal separator ','.
+inline std::vector<std::string> DefaultMasonryLines()
+{
+    return {
+        "Ściana z elementów ceramicznych grupy 1",
+        "Znormalizowana wytrzymałość elementu murowego na ściskanie f_b = 10,00 MPa",
+        "zaprawa: zwykła klasy M5, przepisana ->  fm = 5,00 MPa",
+        "Współczynnik K = 0,45",
+        "Wytrzymałość charakterystyczna muru na ściskanie  f_k = 3,66 MPa",
+        "",
+    };
+}
+
+// The strength section that the vertical-load cases write for the default
+// masonry in a section t 25 x b x h 300 cm of area A below 0.3 m2 (gamma_m
+// 2,2): the numbers as the trace shows them. The defaults are the default
+// wall's, 25 x 100 cm: A 0,250 m2, eta_A 1,13, f_d 1,48 MPa.
+inline std::vector<std::string> DefaultStrengthSection(const std::string& b = "100,0",
+                                                       const std::string& area = "0,250",
+                                                       const std::string& etaA = "1,13",
+                                                       const std::string& f_d = "1,48")
+{
+    std::vector<std::string> lines = DefaultMasonryLines();
+    for (const std::string& line : {
+             std::string("Grubość ściany t = 25,0 cm"),
+             "Szerokość ściany b = " + b + " cm",
+             std::string("Wysokość ściany h = 300,0 cm"),
+             "Pole przekroju poprzecznego ściany  A = " + area + " m2",
+             std::string(),
+             std::string("Przyjęto gamma_m = 2,2"),
+             "Ponieważ A<0,3 m2 -> eta_A = " + etaA,
+             "Wytrzymałość muru na ściskanie  f_d = f_k/(gamma_m*eta_A) = " + f_d + " MPa",
+         })
+        lines.push_back(line);
+    return lines;
+}
+
+// The effective-height lines of the default wall (h 300, t 25 cm, braced,
+// concrete slabs, no stiffening walls): h_eff 3 m, slenderness 12 of 25.
+inline std::vector<std::string> DefaultEffectiveHeightLines()
+{
+    return {
+        "Współczynnik zależny od przestrzennego usztywnienia budynku  ro_h = 1,0",
+        "Współczynnik zależny od usztywnienia ściany ro_2 = 1,000",
+        "Wysokość efektywna ściany h_eff = ro_h·ro_2·h = 3,000 m",
+        "Smukłość h_eff/t = 12,000< 25",
+    };
+}
+
+// The lines of the pieces one after another.
+inline orv::TTraceLines JoinedLines(std::initializer_list<std::vector<std::string>> pieces)
+{
+    std::vector<std::string> all;
+    for (const std::vector<std::string>& piece : pieces) all.insert(all.end(), piece.begin(), piece.end());
+    return orv::TTraceLines(all.begin(), all.end());
+}
 
 } // namespace orvtest
