@@ -81,6 +81,11 @@ std::vector<Sample> Samples()
     c3m.Sily[1] = {600, 30, 25, 170, 20};
     c3m.Sily[2] = {45, 20, 12, 320, 0};
     out.push_back({"three loads case 3", c3m});
+    TCalcInput c3t = c3m;  // the bearings of loads 2 and 3 touch
+    c3t.Sily[0] = {500, 25, 25, 100, 0};
+    c3t.Sily[1] = {120, 20, 15, 310, 10};
+    c3t.Sily[2] = {700, 20, 15, 330, 0};
+    out.push_back({"touching bearings case 3", c3t});
     TCalcInput c5 = SampleInput(ccColumn);
     c5.t = 25;
     c5.t2 = 38;
