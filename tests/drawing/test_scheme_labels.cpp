@@ -240,28 +240,6 @@ TEST_P(EverySample, RunsOfALabelStandOneGapApartOnScreen)
     }
 }
 
-TEST_P(EverySample, OpeningDialogLabelsStandWholeInItsPicture)
-{
-    // a wall with openings as the opening dialog draws it, at the dialog's
-    // opening size and a larger one, in each length unit, editing each stored
-    // opening, a small one in the upper and in the lower corner, and the whole wall
-    const TCalcInput& in = sample().input;
-    if (in.Case != ccWallHorizontal || OpeningCount(in) == 0) GTEST_SKIP();
-    std::vector<TOpening> edited(in.Okna, in.Okna + OpeningCount(in));
-    edited.insert(edited.end(), {{0, in.h - 10, 10, 10}, {in.l - 10, 0, 10, 10}, {0, 0, in.l, in.h}});
-    for (const QSize& size : {QSize(420, 320), QSize(640, 480)})
-        for (int unit = 0; unit < 3; ++unit)
-            for (const TOpening& o : edited) {
-                TracingCanvas c(size, false, QColorToColor(QColor(239, 239, 239)));
-                TRect rect{};
-                double scale = 0;
-                DrawOpeningsScheme(c, {0, 0, size.width(), size.height()}, in, rect, scale, DefaultColors(), unit,
-                                   o.x, o.y, o.l, o.h);
-                const Findings cut = CheckLabels(c).cut;
-                EXPECT_TRUE(cut.empty()) << size.width() << " unit " << unit << Joined(cut);
-            }
-}
-
 INSTANTIATE_TEST_SUITE_P(Schemes, EverySample, ::testing::Range(0, int(Samples().size())),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return FileNameOf(Samples().at(std::size_t(info.param)).name);
@@ -304,6 +282,33 @@ double ArcEdgesInTheirColour(QSize size, bool picture)
 }
 
 } // namespace
+
+TEST(OpeningDialog, LabelsStandWholeInItsPicture)
+{
+    // the samples' walls with openings as the opening dialog draws them, at its
+    // opening size and a larger one, in each length unit, editing each stored
+    // opening, a small one in the upper and in the lower corner, and the whole wall
+    int walls = 0;
+    for (const Sample& s : Samples()) {
+        const TCalcInput& in = s.input;
+        if (in.Case != ccWallHorizontal || OpeningCount(in) == 0) continue;
+        ++walls;
+        std::vector<TOpening> edited(in.Okna, in.Okna + OpeningCount(in));
+        edited.insert(edited.end(), {{0, in.h - 10, 10, 10}, {in.l - 10, 0, 10, 10}, {0, 0, in.l, in.h}});
+        for (const QSize& size : {QSize(420, 320), QSize(640, 480)})
+            for (int unit = 0; unit < 3; ++unit)
+                for (const TOpening& o : edited) {
+                    TracingCanvas c(size, false, QColorToColor(QColor(239, 239, 239)));
+                    TRect rect{};
+                    double scale = 0;
+                    DrawOpeningsScheme(c, {0, 0, size.width(), size.height()}, in, rect, scale, DefaultColors(),
+                                       unit, o.x, o.y, o.l, o.h);
+                    const Findings cut = CheckLabels(c).cut;
+                    EXPECT_TRUE(cut.empty()) << s.name << ", " << size.width() << ", unit " << unit << Joined(cut);
+                }
+    }
+    EXPECT_GT(walls, 0);
+}
 
 TEST(PierScheme, MomentArcsStandOutOnTheTopFace)
 {
