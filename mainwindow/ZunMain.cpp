@@ -85,9 +85,12 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), palette().color(QPalette::Button));
+        const QColor face = palette().color(QPalette::Button);
+        p.fillRect(rect(), face);
         if (!session_.recalculation()) return;
         PainterCanvas canvas(p);
+        // label boxes and halos are filled with the brush: the box's own grey
+        canvas.brush.color = QColorToColor(face);
         canvas.font.color = clBtnText;
         canvas.pen.color = clBtnText;
         DrawCaseScheme(canvas, TPoint{width(), height()}, session_.current().Input, session_.results(), colors_);

@@ -24,6 +24,7 @@
 #include <QTextBrowser>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstring>
@@ -34,6 +35,7 @@
 #include "components/MOpenDialog.h"
 #include "components/Realedit.h"
 #include "core/CommonParamsUnit.h"
+#include "drawing/CommonColorUnit.h"
 #include "core/MessageService.h"
 #include "core/MyUtils.h"
 #include "core/SettingsStore.h"
@@ -663,6 +665,33 @@ TEST_F(MainWindow, DescriptionAndSchemeCopy)
     ASSERT_NE(data, nullptr);
     EXPECT_TRUE(data->hasImage());
     EXPECT_TRUE(data->data("image/svg+xml").startsWith("<?xml"));
+}
+
+TEST_F(MainWindow, TheSchemeBoxIsGreyUnderEveryLabelAndSymbol)
+{
+    // With the view colour (pads, the pier's base) made grey no example's scheme
+    // shows white: label boxes, wind bands, openings, cut floors and halos take
+    // the box's colour.
+    const ColorEditorFunction old = BindColorEditor([](QObject*, int, TPoint&) {
+        TDrawingColors c;
+        ReadDrawingColors(c);
+        c[dcView] = RGBColor(0xC0, 0xC0, 0xC0);
+        WriteDrawingColors(c);
+        return true;
+    });
+    window->Kolorystyka1Click();
+    BindColorEditor(old);
+    QWidget* scheme = window->findChild<QWidget*>("PB2");
+    for (int example : {1, 2}) {
+        window->session().setModified(false);
+        window->N1PrzykladClick(example);
+        for (int i = 0; i < window->session().count(); ++i) {
+            window->findChild<TElementTabBar*>("TabControl1")->setCurrentIndex(i);
+            const QImage image = scheme->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const auto* px = reinterpret_cast<const QRgb*>(image.constBits());
+            EXPECT_EQ(std::count(px, px + image.width() * image.height(), qRgb(255, 255, 255)), 0) << example << i;
+        }
+    }
 }
 
 TEST_F(MainWindow, AFilesLoadDepthBelowTheWallsFootIsShownAsCalculated)
