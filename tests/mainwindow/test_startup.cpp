@@ -270,6 +270,11 @@ TEST_F(Startup, WelcomeComesUpOnAFreshStartAndNotAfterItsBoxIsTicked)
     EXPECT_TRUE(s.welcome().dontShowAgain()->isChecked());
     closeProgram();
     EXPECT_EQ(storedBool("WelcomeForm"), false);
+
+    // Closed before the second timer, the choice stays as well.
+    start(kNeverMs, kNeverMs);
+    closeProgram();
+    EXPECT_EQ(storedBool("WelcomeForm"), false);
 }
 
 TEST_F(Startup, AnOpeningBeforeTheSecondTimerSuppressesTheWelcome)
