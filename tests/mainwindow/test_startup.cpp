@@ -395,3 +395,17 @@ TEST_F(Startup, TheSplashIgnoresEscapeAndClicksUntilItIsTheAboutBox)
     QTest::mouseClick(&about, Qt::LeftButton, {}, QPoint(50, 50));
     EXPECT_FALSE(about.isVisible());
 }
+
+// The help opens from its label as from its button; the dialog stays open.
+TEST(WelcomeDialog, TheHelpOpensFromItsLabelAsFromItsButton)
+{
+    orvtest::EnsureApp<QApplication>();
+    TWelcomeDlg welcome;
+    int helps = 0;
+    welcome.onHelp = [&helps] { ++helps; };
+    welcome.show();
+    QTest::mouseClick(welcome.findChild<QLabel*>("Label6"), Qt::LeftButton);
+    welcome.findChild<QToolButton*>("SpeedButton5")->click();
+    EXPECT_EQ(helps, 2);
+    EXPECT_TRUE(welcome.isVisible());
+}
