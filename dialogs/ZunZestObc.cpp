@@ -494,9 +494,7 @@ void TZestObcDlg::openFile()
     dlg.title = QStringLiteral("Otwórz");
     dlg.filter = QStringLiteral("Pliki *.kond (*.kond)");
     dlg.defaultExt = QStringLiteral("kond");
-    std::string dir;
-    PrepareOpenDialogDir(ProgramDir(), dir);
-    dlg.initialDir = Q(dir);
+    dlg.initialDir = Q(FileDialogFolder(ProgramDir()));
     if (!dlg.Execute(this)) return;
     const std::string name = dlg.fileName.toStdString();
     auto read = std::make_unique<TLoadCompilation>(*comp_);
@@ -523,9 +521,7 @@ void TZestObcDlg::saveFile()
     dlg.title = QStringLiteral("Zapisz");
     dlg.filter = QStringLiteral("Pliki *.kond (*.kond)");
     dlg.defaultExt = QStringLiteral("kond");
-    std::string dir;
-    PrepareOpenDialogDir(ProgramDir(), dir);
-    dlg.initialDir = Q(dir);
+    dlg.initialDir = Q(FileDialogFolder(ProgramDir()));
     if (!dlg.Execute(this)) return;
     const std::string name = dlg.fileName.toStdString();
     if (WriteStoreyFile(name, *comp_)) RememberDirectory(FolderOf(name));

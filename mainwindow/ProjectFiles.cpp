@@ -112,6 +112,8 @@ bool TProjectFiles::runSaveDialog(QString& fileName)
 
 QString TProjectFiles::saveFolder() const
 {
+    // A folder the settings name is taken as it stands.
+    if (ReadOpenDirType() != 0) return Q(FileDialogFolder(S(programFolder_)));
     std::string dir;
     ReadLastUsedDirectory(S(programFolder_), dir);
     const QFileInfo remembered(Q(dir));
@@ -173,9 +175,7 @@ void TProjectFiles::ToolButton5Click()
     if (!view_.storeFocusedField()) return;
     TMOpenDialog dialog;
     SetUpProjectDialog(dialog, QStringLiteral("Otwórz projekt"));
-    std::string dir;
-    PrepareOpenDialogDir(S(programFolder_), dir);
-    dialog.initialDir = Q(dir);
+    dialog.initialDir = Q(FileDialogFolder(S(programFolder_)));
     // The reader checks the file's version text, so a project kept under
     // another extension opens too, and any other file is refused with a message.
     if (dialog.Execute(owner_)) OpenProject(dialog.fileName);

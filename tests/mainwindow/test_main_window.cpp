@@ -445,6 +445,29 @@ TEST(MainWindowNames, ExamplesAreFoundBesideTheProgramOrInTheDataFolder)
     EXPECT_EQ(ExampleProjectFile(root + "/lib/orvandel", "Przykład 1.clcm"), root + "/lib/orvandel/Przykład 1.clcm");
 }
 
+// The open and save dialogs start in the folder "OpenDirTyp" names.
+TEST_F(MainWindow, FileDialogsStartInTheFolderOfOpenDirTyp)
+{
+    const QString lastUsed = QString::fromStdString(scratch.file("ostatni"));
+    const QString directory = QString::fromStdString(scratch.file("projekty"));
+    QDir().mkpath(lastUsed);
+    RememberDirectory(lastUsed.toStdString());
+    store.writeString(SettingsKey::Maker, "Parametrs", "Directory", directory.toStdString());
+    QStringList folders;
+    const BoundResponder files([&](TMOpenDialog& d) {
+        folders << d.initialDir;
+        return false;
+    });
+    const std::pair<int, QString> cases[] = {{0, lastUsed}, {1, QStringLiteral(ORV_BUILD_DIR)}, {2, directory}};
+    for (const auto& [type, folder] : cases) {
+        store.writeInteger(SettingsKey::Maker, "Parametrs", "OpenDirTyp", type);
+        folders.clear();
+        window->ToolButton5Click();
+        window->FileSaveAsClick();
+        EXPECT_EQ(folders, QStringList({folder, folder})) << type;
+    }
+}
+
 TEST_F(MainWindow, TheTraceIsBuiltWhileItsWindowIsShown)
 {
     ProjectSession& s = window->session();
