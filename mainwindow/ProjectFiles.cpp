@@ -147,8 +147,9 @@ bool TProjectFiles::saveAsNamed(const QString& fileName)
 bool TProjectFiles::askSaveChanges()
 {
     if (!session_.modified()) return true;
-    const int answer = AskSaveProject(session_.fileName().empty() ? session_.untitledName()
-                                                                  : S(ExtractProjectName(Q(session_.fileName()))));
+    // A project with a file is named by its file.
+    const int answer =
+        AskSaveProject(session_.fileName().empty() ? session_.untitledName() : session_.fileName());
     if (answer == mrCancel) return false;
     if (answer == mrNo) return true;
     // Yes: a failed or cancelled save stops the command, the changes kept.

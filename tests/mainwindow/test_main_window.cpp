@@ -551,6 +551,11 @@ TEST_F(MainWindow, SaveAndReopenGiveTheSameRecords)
         // The stored header bytes (version, count, current) belong to element 0 only.
         EXPECT_EQ(std::memcmp(&e.Name, &before[i].Name, sizeof e - offsetof(TProjectElement, Name)), 0) << i;
     }
+    // The question about changes names the file.
+    type("h1a", "300");
+    messages.answer = mrCancel;
+    window->Nowy1Click();
+    EXPECT_EQ(messages.messages.back().text, "Dane w projekcie - " + saved.toStdString() + " - zostały zmienione.");
 
     // The file is first in the recent files; a vanished one is dropped with a message.
     EXPECT_EQ(window->recentFiles().value(0), saved);
