@@ -266,11 +266,12 @@ QWidget* TElementEditor::buildPlateGroup()
     Q_ASSERT(plateField && plateField->count == plateItems.size());
     plateScheme_ = new TCrossSectionBox;
     plateScheme_->setObjectName(QStringLiteral("SchematPlytySciany1"));
-    plateScheme_->setItemWidth(48);
+    plateScheme_->setItemWidth(96);
     plateScheme_->setItemHeight(40);
     plateScheme_->setItems(plateItems);
     plateScheme_->setItemToolTips(plateTips);
-    plateScheme_->setFixedWidth(96);
+    // The picture whole beside the "..." part.
+    plateScheme_->setFixedWidth(plateScheme_->sizeHint().width());
     connect(plateScheme_, &TCrossSectionBox::changed, this, [this, plateField] {
         const int index = plateScheme_->itemIndex();
         store([=](TCalcInput& in) { StoreChoice(in, *plateField, index); });

@@ -534,6 +534,12 @@ void TVelkor2::plik1Click(int n) { files_->plik1Click(n); }
 bool TVelkor2::Zapisz1Click() { return files_->Zapisz1Click(); }
 bool TVelkor2::FileSaveAsClick() { return files_->FileSaveAsClick(); }
 
+void TVelkor2::setWelcomeChoice(TWelcomeDlg* welcome)
+{
+    welcome_ = welcome;
+    if (welcome_) welcome_->dontShowAgain()->setChecked(!formState_.welcomeForm);
+}
+
 void TVelkor2::closeEvent(QCloseEvent* e)
 {
     if (!storeFocusedField() || !files_->askSaveChanges()) {

@@ -447,6 +447,29 @@ TEST(MainWindowNames, ExamplesAreFoundBesideTheProgramOrInTheDataFolder)
     EXPECT_EQ(ExampleProjectFile(root + "/lib/orvandel", "Przykład 1.clcm"), root + "/lib/orvandel/Przykład 1.clcm");
 }
 
+// The open and save dialogs start in the folder "OpenDirTyp" names.
+TEST_F(MainWindow, FileDialogsStartInTheFolderOfOpenDirTyp)
+{
+    const QString lastUsed = QString::fromStdString(scratch.file("ostatni"));
+    const QString directory = QString::fromStdString(scratch.file("projekty"));
+    QDir().mkpath(lastUsed);
+    RememberDirectory(lastUsed.toStdString());
+    store.writeString(SettingsKey::Maker, "Parametrs", "Directory", directory.toStdString());
+    QStringList folders;
+    const BoundResponder files([&](TMOpenDialog& d) {
+        folders << d.initialDir;
+        return false;
+    });
+    const std::pair<int, QString> cases[] = {{0, lastUsed}, {1, QStringLiteral(ORV_BUILD_DIR)}, {2, directory}};
+    for (const auto& [type, folder] : cases) {
+        store.writeInteger(SettingsKey::Maker, "Parametrs", "OpenDirTyp", type);
+        folders.clear();
+        window->ToolButton5Click();
+        window->FileSaveAsClick();
+        EXPECT_EQ(folders, QStringList({folder, folder})) << type;
+    }
+}
+
 TEST_F(MainWindow, TheTraceIsBuiltWhileItsWindowIsShown)
 {
     ProjectSession& s = window->session();
@@ -530,6 +553,11 @@ TEST_F(MainWindow, SaveAndReopenGiveTheSameRecords)
         // The stored header bytes (version, count, current) belong to element 0 only.
         EXPECT_EQ(std::memcmp(&e.Name, &before[i].Name, sizeof e - offsetof(TProjectElement, Name)), 0) << i;
     }
+    // The question about changes names the file.
+    type("h1a", "300");
+    messages.answer = mrCancel;
+    window->Nowy1Click();
+    EXPECT_EQ(messages.messages.back().text, "Dane w projekcie - " + saved.toStdString() + " - zostały zmienione.");
 
     // The file is first in the recent files; a vanished one is dropped with a message.
     EXPECT_EQ(window->recentFiles().value(0), saved);
