@@ -465,8 +465,7 @@ std::string ChoiceRepairNotice(const std::string& shownName, const std::vector<T
     constexpr std::size_t listed = 20;
     std::string text = "W pliku " + shownName +
                        " są wartości spoza list wyboru programu. Przyjęto w ich miejsce wartości najmniej "
-                       "korzystne dla nośności; element, za którego wartość żadnej przyjąć nie można, "
-                       "nie został wczytany.\n";
+                       "korzystne dla nośności; element o nieznanym przypadku obliczeniowym pominięto.\n";
     for (std::size_t k = 0; k < std::min(listed, repairs.size()); ++k) {
         const TElementRepair& r = repairs[k];
         text += "\nElement " + std::to_string(r.index + 1) + " „" + r.name + "”: ";

@@ -825,8 +825,7 @@ TEST_F(Session, ChoicesOutsideTheirListsOpenOnTheSafeSideAndAreTold)
     EXPECT_EQ(messages.messages[0].headline, "Wartości spoza list wyboru");
     EXPECT_EQ(messages.messages[0].text,
               "W pliku d.clcm są wartości spoza list wyboru programu. Przyjęto w ich miejsce wartości "
-              "najmniej korzystne dla nośności; element, za którego wartość żadnej przyjąć nie można, "
-              "nie został wczytany.\n"
+              "najmniej korzystne dla nośności; element o nieznanym przypadku obliczeniowym pominięto.\n"
               "\nElement 1 „Element 1”: klasa zaprawy – w pliku 9, przyjęto: M1; sytuacja obliczeniowa – "
               "w pliku 7, przyjęto: trwała; zaprawa przepisana / projektowana – w pliku 3, przyjęto: "
               "przepisana; usztywnienie pionowe ściany – w pliku 3, przyjęto: brak."
