@@ -141,9 +141,12 @@ TVelkor2::TVelkor2(QWidget* parent)
     // (the program folder's until the user has one).
     LoadSteelCatalogue(steel_);
     // A verdict needs a concrete class and a steel grade the lists offer.
-    session_->setInputsSelectable([this](const TProjectElement& e) {
-        const int concrete = static_cast<int>(e.Input.beton);
-        return concrete >= 0 && concrete < ConcreteClassCount && steel_.GetIndexOfPN99(e.Input.stal.Znak.str()) >= 0;
+    session_->setChoicesMissing([this](const TProjectElement& e) {
+        const u32 concrete = e.Input.beton;
+        u8 missing = 0;
+        if (concrete >= static_cast<u32>(ConcreteClassCount)) missing |= cmConcreteClass;
+        if (steel_.GetIndexOfPN99(e.Input.stal.Znak.str()) < 0) missing |= cmSteelGrade;
+        return missing;
     });
     session_->addObserver(this);
     elementSource_ = std::make_unique<SessionElementSource>(*session_);
