@@ -450,6 +450,7 @@ TEST_F(CatalogueDialogs, AnEditedRowKeepsTheDigitsItsEditorDidNotShow)
         auto* fb = Child<QComboBox>(e, "fb1");
         fb->setEditText("0,05");
         fb->setEditText("0,0");
+        fb->lineEdit()->setModified(true); // as typed
         Click(e, "OKBtn");
         return e.result() == QDialog::Accepted;
     });
