@@ -3,6 +3,7 @@
 #include "core/Cp1250.h"
 #include "drawing/MarkupHtml.h"
 #include "tests/common/QtTestApp.h"
+#include "tests/common/ReferenceWrap.h"
 #include "drawing/MarkupText.h"
 #include "tests/drawing/support/RecordingCanvas.h"
 
@@ -251,6 +252,22 @@ TEST(MarkupWrap, NarrowSpaceNeverHangs)
     EXPECT_EQ(MarkupTextHeightWrapped(c, 0, 40, "short"), 13);
     EXPECT_EQ(MarkupTextHeightWrapped(c, 0, 0, "abc"), 13 + 3 * 13);
     EXPECT_EQ(MarkupTextHeightWrapped(c, 0, -10, "abc"), 13 + 3 * 13);
+}
+
+// The results list's rows: a long text costs a few measures of its length
+// (a word over many lines the most: each line's bisected), not of each
+// line's rest, whether it breaks at blanks or in a word.
+TEST(MarkupWrap, ALongTextIsMeasuredInProportionToItsLength)
+{
+    for (const char* piece : {"%Bściana%N nośna ", "żelbet"}) {
+        std::string text;
+        while (text.size() < 100000) text += piece;
+        orvtest::MeasureCanvas c([](const std::string& s, unsigned) { return 7 * test::CharCount(s); },
+                                 16 * text.size());
+        int height = 0;
+        ASSERT_NO_THROW(height = MarkupTextHeightWrapped(c, 0, 600, text)) << piece;
+        EXPECT_GT(height, 12 * 800) << piece;
+    }
 }
 
 // --- the same mark-up as HTML for the results view
