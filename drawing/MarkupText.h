@@ -75,6 +75,8 @@ std::string SymbolTextToUnicode(const std::string& utf8);
 
 // One line with its top-left at (X, Y); Bounds is set to what it covers.
 void MarkupTextOut(Canvas& canvas, int x, int y, const std::string& text, TRect& bounds);
+// The width of one line as its runs advance the pen, its codes read as
+// `codes` (the page's for the printed report), from the canvas's style.
 int MarkupTextWidth(Canvas& canvas, const std::string& text, TMarkupCodes codes = TMarkupCodes::Canvas);
 // Top of a one-line label that stands on a line at y (a leader): its
 // subscripts, lowered by TextHeight("A") div 6, and descenders clear the line.
