@@ -17,7 +17,11 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string>
 #include <vector>
+
+#include "drawing/MarkupHtml.h"
+#include "drawing/MarkupText.h"
 
 namespace orv {
 namespace {
@@ -143,6 +147,19 @@ private:
     QLabel* label_;
 };
 
+// A message in the report mark-up (a symbol's subscript) shows as the
+// results show it; any other stands as written.
+void SetMessageText(QLabel& label, const QString& text)
+{
+    const std::string utf8 = text.toStdString();
+    const std::vector<TMarkupToken> tokens = ScanMarkup(utf8);
+    const bool markup =
+        std::any_of(tokens.begin(), tokens.end(), [](const TMarkupToken& t) { return t.kind == TMarkupToken::Code; });
+    label.setTextFormat(markup ? Qt::RichText : Qt::PlainText);
+    label.setText(markup ? QStringLiteral("<span style=\"white-space:pre-wrap\">%1</span>").arg(MarkupToHtml(utf8))
+                         : text);
+}
+
 } // namespace
 
 QString PathsBreakAtSeparators(const QString& text)
@@ -230,8 +247,7 @@ TMessageForm::TMessageForm(const QString& instruction, const QString& message, u
     }
     auto* label = new QLabel(this);
     label->setObjectName(QStringLiteral("Message"));
-    label->setText(PathsBreakAtSeparators(ClosingMarksKeepTheirWord(message)));
-    label->setTextFormat(Qt::PlainText);
+    SetMessageText(*label, PathsBreakAtSeparators(ClosingMarksKeepTheirWord(message)));
     label->setWordWrap(true);
     label->setMaximumWidth(textWidth);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);

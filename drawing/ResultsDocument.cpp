@@ -1,6 +1,7 @@
 #include "drawing/ResultsDocument.h"
 
 #include <QFontMetrics>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -54,6 +55,34 @@ QTextTableFormat TableFormat()
     return format;
 }
 
+// The cell's runs as the view inserts them: the report breaks a line only at
+// its blanks, so a place where the toolkit would break inside a word ("MPa/"
+// before "(2,2·1,075)") gets a word joiner.
+std::vector<QString> JoinedRuns(const std::vector<TStyledRun>& runs)
+{
+    std::vector<QString> out;
+    QString whole;
+    for (const TStyledRun& r : runs) {
+        out.push_back(QString::fromUtf8(r.text.data(), qsizetype(r.text.size())));
+        whole += out.back();
+    }
+    std::vector<bool> join(std::size_t(whole.size()) + 1, false);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, whole);
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < whole.size(); at = finder.toNextBoundary())
+        join[std::size_t(at)] = !whole[at - 1].isSpace();
+    qsizetype at = 0;
+    for (QString& run : out) {
+        QString joined;
+        for (const QChar c : run) {
+            if (at > 0 && join[std::size_t(at)]) joined += QChar(0x2060);
+            joined += c;
+            ++at;
+        }
+        run = joined;
+    }
+    return out;
+}
+
 void FillCell(QTextTable& table, int row, int column, const TRow& line, qreal em)
 {
     QTextTableCell cell = table.cellAt(row, column);
@@ -75,7 +104,10 @@ void FillCell(QTextTable& table, int row, int column, const TRow& line, qreal em
     QTextBlockFormat blockFormat;
     blockFormat.setProperty(SourceProperty, from.source);
     cur.setBlockFormat(blockFormat);
-    for (const TStyledRun& r : StyledRuns(from.markup)) {
+    const std::vector<TStyledRun> runs = StyledRuns(from.markup);
+    const std::vector<QString> texts = JoinedRuns(runs);
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        const TStyledRun& r = runs[k];
         QTextCharFormat f;
         if (r.bold) f.setFontWeight(QFont::Bold);
         if (r.underline) f.setFontUnderline(true);
@@ -83,7 +115,7 @@ void FillCell(QTextTable& table, int row, int column, const TRow& line, qreal em
             f.setVerticalAlignment(r.shift == TStyledRun::Sub ? QTextCharFormat::AlignSubScript
                                                               : QTextCharFormat::AlignSuperScript);
         if (line.color.isValid()) f.setForeground(line.color);
-        cur.insertText(QString::fromUtf8(r.text.data(), qsizetype(r.text.size())), f);
+        cur.insertText(texts[k], f);
     }
 }
 
