@@ -1,7 +1,7 @@
 #include "core/ZunStrings.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "core/MyUtils.h"
 #include "core/ZunCaseSetup.h"
@@ -102,15 +102,15 @@ std::string F(int decimals, double v)
 std::string Area(double v) { return F(4, v); }
 
 // An input as the check reads it: `decimals` at least and every further
-// digit the value holds; a tail past 6 decimals (the binary rest of a
-// computed value) as a product's result.
+// digit it holds up to the sixth (past it only a computed value's binary rest).
 std::string Typed(int decimals, double v)
 {
-    if (!std::isfinite(v)) return F(decimals, v);
-    const std::string exact = RoundTripDecimal(v, decimals);
-    const std::size_t sep = exact.find(DecimalSeparator());
-    if (exact.find('e') == std::string::npos && (sep == std::string::npos || exact.size() - sep <= 7)) return exact;
-    return F(decimals, v);
+    std::string s = FormatValue(6, v);
+    const std::size_t sep = s.find(DecimalSeparator());
+    if (!std::isfinite(v) || std::fabs(v) >= 1e15 || sep == std::string::npos) return FormatValue(decimals, v);
+    while (s.size() > sep + 1 + static_cast<std::size_t>(decimals) && s.back() == '0') s.pop_back();
+    if (s.size() == sep + 1) s.pop_back();
+    return s;
 }
 
 // "symbol = value unit" as one piece; without a symbol "= value unit".
