@@ -1,9 +1,11 @@
 #include "drawing/ResultsDocument.h"
 
 #include <QFontMetrics>
+#include <QMimeData>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextTable>
 
@@ -18,6 +20,10 @@ namespace {
 
 // The cell a block was filled from, to leave equal cells alone.
 constexpr int SourceProperty = QTextFormat::UserProperty + 1;
+
+// The word joiner (U+2060) the view holds a line together with where the
+// report has no blank.
+constexpr char16_t WordJoiner = 0x2060;
 
 // An em as the rich-text views step the results in: a line of the
 // application's font, whatever the font of the text.
@@ -74,7 +80,7 @@ std::vector<QString> JoinedRuns(const std::vector<TStyledRun>& runs)
     for (QString& run : out) {
         QString joined;
         for (const QChar c : run) {
-            if (at > 0 && join[std::size_t(at)]) joined += QChar(0x2060);
+            if (at > 0 && join[std::size_t(at)]) joined += QChar(WordJoiner);
             joined += c;
             ++at;
         }
@@ -164,6 +170,14 @@ void FillResultsDocument(QTextDocument& doc, const TReportSheet& sheet, int firs
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < 2; ++c) FillCell(*table, r, c, rows[std::size_t(r)], em);
     cur.endEditBlock();
+}
+
+QMimeData* ResultsMimeData(const QTextDocumentFragment& selection)
+{
+    auto* data = new QMimeData;
+    data->setHtml(selection.toHtml().remove(QChar(WordJoiner)));
+    data->setText(selection.toPlainText().remove(QChar(WordJoiner)));
+    return data;
 }
 
 } // namespace orv
