@@ -225,8 +225,9 @@ std::string ArchAsBeamText(const TCalcInput& input, u8 reason)
     const std::string beam = std::string(" będzie obliczana jak belka w kierunku ") + (across ? "poziomym." : "pionowym.");
     if (reason == 1) return "Zdefiniowano otwory w ścianie rozpiętej łukowo ->" + beam;
     if (reason == 2)
-        return std::string("Smukłość ściany ") + (across ? "l/t = " : "h/t = ") +
-               FormatValue(2, (across ? input.l : input.h) / input.t) + " > 20. Ściana rozpięta łukowo" + beam;
+        return "Smukłość ściany " +
+               Unbroken({across ? "l/t" : "h/t", "=", FormatValue(2, (across ? input.l : input.h) / input.t)}) +
+               " > 20. Ściana rozpięta łukowo" + beam;
     return {};
 }
 

@@ -245,9 +245,9 @@ TEST(ResultsReport, AnArchTakenAsABeamSaysWhy)
         TTraceLines trace;
         TCalcResults r;
         ASSERT_EQ(CalcElement(trace, *in, r), 0) << row.why;
-        EXPECT_NE(std::find(trace.begin(), trace.end(), std::string_view(row.why)), trace.end());
-        const auto sheet = Report(*in, r);
-        EXPECT_EQ(sheet->Line(2).text(), row.why);
+        const std::string why = Report(*in, r)->Line(2).text();
+        EXPECT_EQ(orvtest::Shown(why), row.why);
+        EXPECT_NE(std::find(trace.begin(), trace.end(), std::string_view(why)), trace.end());
     }
 }
 
