@@ -913,7 +913,10 @@ TEST_F(ReportPdf, AValueAndItsUnitStayOnOneLine)
     }
     ASSERT_GE(basement, 0);
     session.setCurrent(basement);
-    session.storeEdit([](TProjectElement& e) { e.Input.be = 600; });
+    session.storeEdit([](TProjectElement& e) {
+        e.Input.be = 600;
+        e.Input.N0_mb = 179;  // N_Sd = 194,17 kN/m
+    });
     TReportRequest rq = request();
     rq.header.PrintParts[4] = 0;  // the current element
     const QStringList lines = PdfLayoutText(render(rq)).split(QLatin1Char('\n'));
