@@ -171,6 +171,8 @@ QString PathsBreakAtSeparators(const QString& text)
         QStringList words = line.split(QLatin1Char(' '));
         for (QString& word : words) {
             if (!std::any_of(word.begin(), word.end(), separator)) continue;
+            // a value joined to its unit ("42,19 kN/m") is no path: it never breaks
+            const bool path = !word.contains(QChar(kNoBreakSpace));
             // the places the toolkit's line breaking would break the word at
             std::vector<bool> breakable(std::size_t(word.size()) + 1, false);
             QTextBoundaryFinder finder(QTextBoundaryFinder::Line, word);
@@ -181,7 +183,7 @@ QString PathsBreakAtSeparators(const QString& text)
                 out += word[i];
                 if (i + 1 == word.size()) break;
                 // after a separator, but for a leading one; nowhere else
-                const bool wanted = i > 0 && separator(word[i]);
+                const bool wanted = path && i > 0 && separator(word[i]);
                 if (wanted && !breakable[std::size_t(i + 1)]) out += space;
                 if (!wanted && breakable[std::size_t(i + 1)]) out += joiner;
             }

@@ -225,6 +225,7 @@ TEST(MessageBox, TaskDialogFormShowsTheMainLineApartAndDetailsOnOneLine)
         }
     }
     EXPECT_EQ(PathsBreakAtSeparators(QStringLiteral("krótki-tekst bez ścieżki")), "krótki-tekst bez ścieżki");
+    EXPECT_EQ(PathsBreakAtSeparators(QStringLiteral("g = 42,19\u00a0kN/m")), QStringLiteral("g = 42,19\u00a0kN/\u2060m"));
     // the path copied out of the box is the path, without the marks that steer its breaking
     shown->setSelection(0, int(shown->text().size()));
     ASSERT_TRUE(shown->hasSelectedText());
