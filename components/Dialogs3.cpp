@@ -17,7 +17,11 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string>
 #include <vector>
+
+#include "drawing/MarkupHtml.h"
+#include "drawing/MarkupText.h"
 
 namespace orv {
 namespace {
@@ -143,6 +147,19 @@ private:
     QLabel* label_;
 };
 
+// A message in the report mark-up (a symbol's subscript) shows as the
+// results show it; any other stands as written.
+void SetMessageText(QLabel& label, const QString& text)
+{
+    const std::string utf8 = text.toStdString();
+    const std::vector<TMarkupToken> tokens = ScanMarkup(utf8);
+    const bool markup =
+        std::any_of(tokens.begin(), tokens.end(), [](const TMarkupToken& t) { return t.kind == TMarkupToken::Code; });
+    label.setTextFormat(markup ? Qt::RichText : Qt::PlainText);
+    label.setText(markup ? QStringLiteral("<span style=\"white-space:pre-wrap\">%1</span>").arg(MarkupToHtml(utf8))
+                         : text);
+}
+
 } // namespace
 
 QString PathsBreakAtSeparators(const QString& text)
@@ -154,6 +171,8 @@ QString PathsBreakAtSeparators(const QString& text)
         QStringList words = line.split(QLatin1Char(' '));
         for (QString& word : words) {
             if (!std::any_of(word.begin(), word.end(), separator)) continue;
+            // a value joined to its unit ("42,19 kN/m") is no path: it never breaks
+            const bool path = !word.contains(QChar(kNoBreakSpace));
             // the places the toolkit's line breaking would break the word at
             std::vector<bool> breakable(std::size_t(word.size()) + 1, false);
             QTextBoundaryFinder finder(QTextBoundaryFinder::Line, word);
@@ -164,7 +183,7 @@ QString PathsBreakAtSeparators(const QString& text)
                 out += word[i];
                 if (i + 1 == word.size()) break;
                 // after a separator, but for a leading one; nowhere else
-                const bool wanted = i > 0 && separator(word[i]);
+                const bool wanted = path && i > 0 && separator(word[i]);
                 if (wanted && !breakable[std::size_t(i + 1)]) out += space;
                 if (!wanted && breakable[std::size_t(i + 1)]) out += joiner;
             }
@@ -230,8 +249,7 @@ TMessageForm::TMessageForm(const QString& instruction, const QString& message, u
     }
     auto* label = new QLabel(this);
     label->setObjectName(QStringLiteral("Message"));
-    label->setText(PathsBreakAtSeparators(ClosingMarksKeepTheirWord(message)));
-    label->setTextFormat(Qt::PlainText);
+    SetMessageText(*label, PathsBreakAtSeparators(ClosingMarksKeepTheirWord(message)));
     label->setWordWrap(true);
     label->setMaximumWidth(textWidth);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);

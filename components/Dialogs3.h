@@ -62,7 +62,9 @@ constexpr unsigned TaskDialogButtons(unsigned buttons)
 // after its separators only, at whatever width it is wrapped: a word joiner
 // at every other place the line breaking would break it, a zero-width space
 // after a separator where it would not. The label wraps between words and
-// after a path's separators, never inside its folder names.
+// after a path's separators, never inside its folder names. A word holding
+// a no-break space is a value with its unit ("42,19 kN/m"): no path, and
+// kept whole.
 QString PathsBreakAtSeparators(const QString& text);
 
 // The text with a word of question or exclamation marks alone (the " ?" of

@@ -294,6 +294,55 @@ double TextToFloat(const std::string& text)
     return TryTextToFloat(text, v) ? v : 0.0;
 }
 
+std::string PlainMarkup(const std::string& s)
+{
+    static const struct {
+        const char* plain;
+        const char* markup;
+    } kSigns[] = {
+        {"α", "%Sa%N"}, {"β", "%Sb%N"}, {"γ", "%Sg%N"}, {"η", "%Sh%N"}, {"μ", "%Sm%N"},
+        {"ρ", "%Sr%N"}, {"²", "%I2%N"}, {"³", "%I3%N"}, {"⁴", "%I4%N"},
+    };
+    std::string out;
+    bool subscript = false;
+    for (std::size_t i = 0; i < s.size();) {
+        if (s[i] == '_' && !subscript) {
+            out += "%D";
+            subscript = true;
+            ++i;
+            continue;
+        }
+        if (subscript && (s[i] == ' ' || s.compare(i, 2, NoBreakSpace) == 0)) {
+            out += "%N";
+            subscript = false;
+        }
+        bool sign = false;
+        for (const auto& k : kSigns) {
+            const std::size_t n = std::strlen(k.plain);
+            if (s.compare(i, n, k.plain) == 0) {
+                out += k.markup;
+                i += n;
+                sign = true;
+                break;
+            }
+        }
+        if (!sign) out += s[i++];
+    }
+    if (subscript) out += "%N";
+    return out;
+}
+
+std::string Unbroken(std::initializer_list<std::string_view> words)
+{
+    std::string out;
+    for (std::string_view w : words) {
+        if (w.empty()) continue;
+        if (!out.empty()) out += NoBreakSpace;
+        out += w;
+    }
+    return out;
+}
+
 std::string ExtractFileName(const std::string& path)
 {
     const std::size_t slash = path.find_last_of("/\\");

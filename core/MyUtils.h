@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace orv {
 
@@ -73,6 +75,17 @@ bool TryTextToFloat(const std::string& text, double& value);
 double TextToFloat(const std::string& text);
 
 // --- texts
+// The no-break space (U+00A0): the report's wrap, the RTF, the results view
+// and the message boxes never part the words it joins.
+inline constexpr const char* NoBreakSpace = "\u00a0";
+// The non-empty words joined by no-break spaces, so that a line never breaks
+// between them: a value is written with its symbol, its "=" and its unit as
+// one piece, Unbroken({"N%DSd%N", "=", "194,07", "kN/m"}).
+std::string Unbroken(std::initializer_list<std::string_view> words);
+// The editor's plain UTF-8 names in the report mark-up: "N_sl,d" gives
+// "N%Dsl,d%N" (the subscript runs to the next blank or no-break space),
+// Greek letters take the Symbol font and the superscript digits the raised run.
+std::string PlainMarkup(const std::string& s);
 std::string StripExtension(const std::string& fileName);
 std::string StripMarkup(const std::string& text);
 void SplitAtCrLf(const std::string& text, std::string& left, std::string& right);

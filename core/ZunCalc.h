@@ -55,7 +55,8 @@ struct TRangeFault {
 };
 
 // "quantity = value unit" and the limit it passed ("Wartość maksymalna: 7,0
-// MPa" or "Wartość musi być większa od 0."), in the editor's decimals.
+// MPa" or "Wartość musi być większa od 0."), in the editor's decimals and
+// the report mark-up, the symbol, "=", value and unit as one piece.
 void RangeFaultTexts(const TRangeFault& fault, std::string& valueText, std::string& limitText);
 
 // Parts of a check whose values a calculation computed, as bits of
@@ -139,6 +140,7 @@ struct TCalcResults {
     TBearingSpan Overlap[2];   // the two loads whose bearings share the wall, of an error 37
     // case 2: arch
     u8 Arch = 0;
+    u8 ArchAsBeam = 0;         // an arch model taken as a beam: 1 over openings, 2 too slender
     double q_Rd = 0;           // lateral resistance [kN/m2]
     double V_Sd = 0;           // thrust [kN/m]
     double V_Rd = 0;
@@ -271,6 +273,9 @@ using TCaseFunction = u8 (*)(TTraceLines& lines, const TCalcInput& input, TCalcR
 u8 CalcWallVerticalHinged(TTraceLines& lines, const TCalcInput& input, TCalcResults& results);
 u8 CalcWallVerticalContinuous(TTraceLines& lines, const TCalcInput& input, TCalcResults& results);
 u8 CalcWallHorizontal(TTraceLines& lines, const TCalcInput& input, TCalcResults& results);
+// Why a wall of an arch model is calculated as a beam (ArchAsBeam 1: it has
+// openings, 2: it is too slender), as the trace says it; empty for 0.
+std::string ArchAsBeamText(const TCalcInput& input, u8 reason);
 u8 CalcWallConcentrated(TTraceLines& lines, const TCalcInput& input, TCalcResults& results);
 // The concentrated loads case 3 checks: LiczbaSilSkup when 2 or 3, else 1.
 int ConcentratedLoadCount(const TCalcInput& input);

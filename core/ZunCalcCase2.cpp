@@ -219,6 +219,18 @@ bool VerticalUsable(const TCalcResults& r)
 
 } // namespace
 
+std::string ArchAsBeamText(const TCalcInput& input, u8 reason)
+{
+    const bool across = input.SchematScianyTyp == 3;
+    const std::string beam = std::string(" będzie obliczana jak belka w kierunku ") + (across ? "poziomym." : "pionowym.");
+    if (reason == 1) return "Zdefiniowano otwory w ścianie rozpiętej łukowo ->" + beam;
+    if (reason == 2)
+        return "Smukłość ściany " +
+               Unbroken({across ? "l/t" : "h/t", "=", FormatValue(2, (across ? input.l : input.h) / input.t)}) +
+               " > 20. Ściana rozpięta łukowo" + beam;
+    return {};
+}
+
 u8 CalcWallHorizontal(TTraceLines& lines, const TCalcInput& input, TCalcResults& results)
 {
     lines.clear();
@@ -252,22 +264,16 @@ u8 CalcWallHorizontal(TTraceLines& lines, const TCalcInput& input, TCalcResults&
     results.SchemeName.clear();
     results.HLOutOfRange = 0;
 
-    if (results.PlateCount > 0 && model == 3) {
-        lines.add("Zdefiniowano otwory w ścianie rozpiętej łukowo -> będzie obliczana jak belka w kierunku poziomym.");
-        model = 0;
-    } else if (results.PlateCount > 0 && model == 4) {
-        lines.add("Zdefiniowano otwory w ścianie rozpiętej łukowo -> będzie obliczana jak belka w kierunku pionowym.");
-        model = 1;
+    // an arch over openings, or too slender, is taken as a beam in its direction
+    results.ArchAsBeam = 0;
+    if (model == 3 || model == 4) {
+        const double slenderness = (model == 3 ? lCm : hCm) / tCm;
+        if (results.PlateCount > 0) results.ArchAsBeam = 1;
+        else if (Exceeds(slenderness, 20)) results.ArchAsBeam = 2;
     }
-    if (Exceeds(lCm / tCm, 20) && model == 3) {
-        lines.add("Smukłość ściany l/t = ", Val(2, lCm / tCm),
-                  " > 20. Ściana rozpięta łukowo będzie obliczana jak belka w kierunku poziomym.");
-        model = 0;
-    }
-    if (Exceeds(hCm / tCm, 20) && model == 4) {
-        lines.add("Smukłość ściany h/t = ", Val(2, hCm / tCm),
-                  " > 20. Ściana rozpięta łukowo będzie obliczana jak belka w kierunku pionowym.");
-        model = 1;
+    if (results.ArchAsBeam != 0) {
+        lines.add(ArchAsBeamText(input, results.ArchAsBeam));
+        model = model == 3 ? 0 : 1;
     }
     // the arch checks read no model of their own
     if (model == 3) return CalcArchHorizontalSupports(lines, input, results);

@@ -255,9 +255,14 @@ bool ComputedWeightInRange(int calcCase, const TCalcInput& in, TRangeFault& faul
 void RangeFaultTexts(const TRangeFault& fault, std::string& valueText, std::string& limitText)
 {
     const double v = fault.value;
-    const std::string unit = *fault.unit ? std::string(" ") + fault.unit : std::string();
-    valueText = std::string(fault.quantity ? fault.quantity : "") + " = " +
-                (std::isfinite(v) ? FormatFixed(fault.decimals, v) + unit : "?");
+    // the words, then "symbol = value unit" as one piece, in the report mark-up
+    const std::string quantity = PlainMarkup(fault.quantity ? fault.quantity : "");
+    const std::size_t blank = quantity.rfind(' ');
+    const std::string words = blank == std::string::npos ? std::string() : quantity.substr(0, blank + 1);
+    const std::string symbol = blank == std::string::npos ? quantity : quantity.substr(blank + 1);
+    const std::string unit = PlainMarkup(fault.unit);
+    valueText = words + Unbroken({symbol, "=", std::isfinite(v) ? FormatFixed(fault.decimals, v) : "?",
+                                  std::isfinite(v) ? unit : ""});
     // a value that is no number has no limit to name
     if (!std::isfinite(v)) {
         limitText.clear();
@@ -268,7 +273,7 @@ void RangeFaultTexts(const TRangeFault& fault, std::string& valueText, std::stri
         return;
     }
     const bool below = v < fault.min;
-    limitText = RangeLimitLine(below, below ? fault.min : fault.max, fault.decimals) + unit;
+    limitText = Unbroken({RangeLimitLine(below, below ? fault.min : fault.max, fault.decimals), unit});
 }
 
 bool FindInputOutOfRange(int calcCase, const TCalcInput& input, TRangeFault& fault)

@@ -1,7 +1,7 @@
 #include "core/ZunStrings.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "core/MyUtils.h"
 #include "core/ZunCaseSetup.h"
@@ -82,7 +82,6 @@ namespace {
 
 std::string N1(double v) { return FormatValue(1, v); }
 std::string N(double v) { return FormatValue(2, v); }
-std::string N3(double v) { return FormatValue(3, v); }
 
 // A factor or the result of a printed product: at least `decimals`
 // decimals and as many more (up to 6) as keep the printed number within
@@ -102,52 +101,29 @@ std::string F(int decimals, double v)
 // An area in m2 to four decimals at least.
 std::string Area(double v) { return F(4, v); }
 
-// A computed value with its unit when the check reached the part that
-// computes it; else a dash, with no unit, for a number never computed.
-std::string Computed(const TCalcResults& r, TCalcPart part, const std::string& valueAndUnit)
+// An input as the check reads it: `decimals` at least and every further
+// digit it holds up to the sixth (past it only a computed value's binary rest).
+std::string Typed(int decimals, double v)
 {
-    return r.reached(part) ? valueAndUnit : "–";
+    std::string s = FormatValue(6, v);
+    const std::size_t sep = s.find(DecimalSeparator());
+    if (!std::isfinite(v) || std::fabs(v) >= 1e15 || sep == std::string::npos) return FormatValue(decimals, v);
+    while (s.size() > sep + 1 + static_cast<std::size_t>(decimals) && s.back() == '0') s.pop_back();
+    if (s.size() == sep + 1) s.pop_back();
+    return s;
 }
 
-// The editor's plain UTF-8 names in the report mark-up: "N_sl,d" gives
-// "N%Dsl,d%N" (the subscript runs to the next blank), Greek letters take the
-// Symbol font and the superscript digits the raised run.
-std::string PlainMarkup(const std::string& s)
+// "symbol = value unit" as one piece; without a symbol "= value unit".
+std::string Eq(const std::string& symbol, const std::string& value, const std::string& unit = {})
 {
-    static const struct {
-        const char* plain;
-        const char* markup;
-    } kSigns[] = {
-        {"α", "%Sa%N"}, {"β", "%Sb%N"}, {"γ", "%Sg%N"}, {"η", "%Sh%N"}, {"μ", "%Sm%N"},
-        {"ρ", "%Sr%N"}, {"²", "%I2%N"}, {"³", "%I3%N"}, {"⁴", "%I4%N"},
-    };
-    std::string out;
-    bool subscript = false;
-    for (std::size_t i = 0; i < s.size();) {
-        if (s[i] == '_' && !subscript) {
-            out += "%D";
-            subscript = true;
-            ++i;
-            continue;
-        }
-        if (s[i] == ' ' && subscript) {
-            out += "%N";
-            subscript = false;
-        }
-        bool sign = false;
-        for (const auto& k : kSigns) {
-            const std::size_t n = std::strlen(k.plain);
-            if (s.compare(i, n, k.plain) == 0) {
-                out += k.markup;
-                i += n;
-                sign = true;
-                break;
-            }
-        }
-        if (!sign) out += s[i++];
-    }
-    if (subscript) out += "%N";
-    return out;
+    return Unbroken({symbol, "=", value, unit});
+}
+
+// A computed value with its unit when the check reached the part that
+// computes it; else a dash, with no unit, for a number never computed.
+std::string Computed(const TCalcResults& r, TCalcPart part, const std::string& value, const std::string& unit)
+{
+    return r.reached(part) ? Unbroken({value, unit}) : "–";
 }
 
 // "     (" + 100 value/capacity ("0.0") + "%)"; empty for a zero capacity.
@@ -170,60 +146,7 @@ void ResetLines(int bodyX, int columnX, TReportSheet& sheet)
     sheet.Count = 0;
 }
 
-// A no-break space (U+00A0, byte 0xA0 of code page 1250): the report's line
-// breaking, the RTF and the results view never part the words it joins.
-constexpr const char* kNoBreakSpace = "\u00a0";
-
-// The units the report writes after a value.
-bool IsUnitWord(const std::string& word)
-{
-    static const char* const kUnits[] = {"MPa", "GPa", "kPa", "kN", "kNm", "cm", "mm", "m", "mb"};
-    for (const char* u : kUnits)
-        if (word == u) return true;
-    return false;
-}
-
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-// Does a value end just before position i: a digit, or a sign standing for
-// a value not computed ("?" or a dash, a word of its own)?
-bool ValueEndsAt(const std::string& s, std::size_t i)
-{
-    if (i == 0) return false;
-    if (s[i - 1] >= '0' && s[i - 1] <= '9') return true;
-    for (const char* sign : {"?", "-", "\u2013", "\u2014"}) {
-        const std::size_t n = std::strlen(sign);
-        if (i >= n && s.compare(i - n, n, sign) == 0) return i == n || s[i - n - 1] == ' ';
-    }
-    return false;
-}
-
-// The text with the blank between each value and its unit ("500,0 cm",
-// "369,06 kN/m", "0,3 m%I2%N") turned into a no-break space, so that a
-// value and its unit never part at a line's end.
-std::string JoinValuesToUnits(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size() + 8);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == ' ' && ValueEndsAt(text, i)) {
-            std::size_t e = i + 1;
-            while (e < text.size() && IsAsciiLetter(text[e])) ++e;
-            // the unit is a whole word: a letter of any script would go on with it
-            const bool whole = e == text.size() || (!(text[e] >= '0' && text[e] <= '9') &&
-                                                    static_cast<unsigned char>(text[e]) < 0x80);
-            if (whole && IsUnitWord(text.substr(i + 1, e - i - 1))) {
-                out += kNoBreakSpace;
-                continue;
-            }
-        }
-        out += text[i];
-    }
-    return out;
-}
-
 // Writes lines one after another; lines beyond the sheet's end are dropped.
-// Every text it writes has its values joined to their units.
 class SheetWriter {
 public:
     SheetWriter(TReportSheet& sheet, int headingX, int first)
@@ -233,14 +156,14 @@ public:
     {
         if (!next()) return;
         TReportLine& l = sheet_.Line(n_);
-        l.setText(JoinValuesToUnits(text));
+        l.setText(text);
         l.Color = color;
     }
     void heading(const std::string& text, TColor color = clBtnText)
     {
         if (!next()) return;
         TReportLine& l = sheet_.Line(n_);
-        l.setText(JoinValuesToUnits(text));
+        l.setText(text);
         l.Color = color;
         l.X1 = headingX_;
     }
@@ -254,13 +177,13 @@ public:
     {
         if (n_ < 1 || n_ > MaxReportLines) return;
         TReportLine& l = sheet_.Line(n_);
-        l.setText(JoinValuesToUnits(l.text() + text));
+        l.setText(l.text() + text);
     }
     // Replaces the text of the line just written.
     void replace(const std::string& text)
     {
         if (n_ < 1 || n_ > MaxReportLines) return;
-        sheet_.Line(n_).setText(JoinValuesToUnits(text));
+        sheet_.Line(n_).setText(text);
     }
     void finish() { sheet_.Count = n_ < MaxReportLines ? n_ : MaxReportLines; }
 
@@ -286,22 +209,22 @@ void MaterialSection(SheetWriter& w, const TCalcInput& in, const TCalcResults& r
     w.heading("%UMateriał:%N");
     if (in.OgolnaDefElementu != 0) {
         w.line(WallKindText(kind));
-        w.line("Znormalizowana wytrzymałość elementu na ściskanie f%Db%N = " + N1(fb) + " MPa");
+        w.line("Znormalizowana wytrzymałość elementu na ściskanie " + Eq("f%Db%N", Typed(1, fb), "MPa"));
         w.line("Kategoria wykonania elementu  " + roman);
     } else {
         w.line("Elementy murowe: " + in.UserElement.str());
         w.line(" - " + ElementMaterialText(kind));
-        w.line(" - znormalizowana wytrzymałość elementu na ściskanie f%Db%N = " + N1(fb) + " MPa");
+        w.line(" - znormalizowana wytrzymałość elementu na ściskanie " + Eq("f%Db%N", Typed(1, fb), "MPa"));
         w.line(" - kategoria wykonania elementu  " + roman);
     }
     const int mortarType = static_cast<int>(in.RodzajZaprawy);
     const int mortarClass = static_cast<int>(in.KlasaZaprawy);
     w.line("Zaprawa murarska: " + MortarText(mortarType, mortarClass, static_cast<int>(in.ZaprawaTyp)));
     if (mortarType != mtThinLayer)
-        w.append("  %S®%N   f%Dm%N = " + N1(MortarStrength(mortarClass) / 1e6) + " MPa");
+        w.append("  %S®%N   " + Eq("f%Dm%N", Typed(1, MortarStrength(mortarClass) / 1e6), "MPa"));
     if (in.spoina_podluzna != 0) w.line("Mur ze spoiną podłużną");
-    w.line("%S®%N   Wytrzymałość charakterystyczna muru na ściskanie  f%Dk%N = " +
-           Computed(r, cpStrength, F(2, r.f_k / 1e6) + " MPa"));
+    w.line("%S®%N   Wytrzymałość charakterystyczna muru na ściskanie  " +
+           Eq("f%Dk%N", Computed(r, cpStrength, F(2, r.f_k / 1e6), "MPa")));
     w.separator();
 }
 
@@ -316,23 +239,23 @@ void GeometrySection(SheetWriter& w, const TCalcInput& in)
         if (in.ScianaNajwyzszejKodnygnacji != 0) w.append(" najwyższej kondygnacji");
     }
     if (c == ccColumn) {
-        w.line("Grubość słupa @@ t = " + N1(in.t) + " cm");
-        w.line("Szerokość słupa @@ b = " + N1(in.t2) + " cm");
-        w.line("Wysokość słupa @@ h = " + N1(in.h) + " cm");
+        w.line("Grubość słupa @@ " + Eq("t", Typed(1, in.t), "cm"));
+        w.line("Szerokość słupa @@ " + Eq("b", Typed(1, in.t2), "cm"));
+        w.line("Wysokość słupa @@ " + Eq("h", Typed(1, in.h), "cm"));
         if (in.PodpSTyp_x == 1) w.line("Podparcie góry słupa w kierunku osi y elementem żelbetowym");
         else if (in.PodpSTyp_x == 2) w.line("Podparcie góry słupa w kierunku osi y elementem drewnianym");
         if (in.PodpSTyp_y == 1) w.line("Podparcie góry słupa w kierunku osi x elementem żelbetowym");
         else if (in.PodpSTyp_y == 2) w.line("Podparcie góry słupa w kierunku osi x elementem drewnianym");
     }
-    if (c >= 0 && c <= 4) w.line("Grubość ściany @@ t = " + N1(in.t) + " cm");
-    if (c >= 0 && c <= 3) w.line("Szerokość ściany @@ b = " + N1(in.l) + " cm");
-    if (c >= 0 && c <= 4) w.line("Wysokość ściany @@ h = " + N1(in.h) + " cm");
+    if (c >= 0 && c <= 4) w.line("Grubość ściany @@ " + Eq("t", Typed(1, in.t), "cm"));
+    if (c >= 0 && c <= 3) w.line("Szerokość ściany @@ " + Eq("b", Typed(1, in.l), "cm"));
+    if (c >= 0 && c <= 4) w.line("Wysokość ściany @@ " + Eq("h", Typed(1, in.h), "cm"));
     if (vertical) {
         const TVerticalWallSetup wall(in);
         if (wall.ringBeams) {
             // as the check takes them: never wider than the wall
-            w.line("Szerokość wieńca górnego @@ a%Dw,g%N = " + N1(wall.a_wg_cm) + " cm");
-            w.line("Szerokość wieńca dolnego @@ a%Dw,d%N = " + N1(wall.a_wd_cm) + " cm");
+            w.line("Szerokość wieńca górnego @@ " + Eq("a%Dw,g%N", Typed(1, wall.a_wg_cm), "cm"));
+            w.line("Szerokość wieńca dolnego @@ " + Eq("a%Dw,d%N", Typed(1, wall.a_wd_cm), "cm"));
         }
         w.line("Podparcie ściany: ");
         const u32 stiff = in.UsztywnienieSciany;
@@ -343,9 +266,9 @@ void GeometrySection(SheetWriter& w, const TCalcInput& in)
         default: w.line({}); break;
         }
         if (stiff == 1)
-            w.line(" - odległość krawędzi swobodnej od osi ściany usztywniającej l = " + N1(in.l_usztw) + " cm");
+            w.line(" - odległość krawędzi swobodnej od osi ściany usztywniającej " + Eq("l", Typed(1, in.l_usztw), "cm"));
         else if (stiff == 2)
-            w.line(" - odległość osi ścian usztywniających l = " + N1(in.l_usztw) + " cm");
+            w.line(" - odległość osi ścian usztywniających " + Eq("l", Typed(1, in.l_usztw), "cm"));
         w.line("Usztywnienie przestrzenne: ");
         switch (in.RodzajKonstrSciany) {
         case 0: w.line(" - konstrukcja usztywniona przestrzennie w sposób eliminujący przesuw poziomy"); break;
@@ -388,32 +311,42 @@ void GeometrySection(SheetWriter& w, const TCalcInput& in)
             const int n = count < MaxOpenings ? count : MaxOpenings;
             for (int i = 1; i <= n; ++i) {
                 const TOpening o = in.Okna[i - 1];
-                w.line(" - otwór nr " + std::to_string(i) + ": x%Dotw%N = " + N1(o.x) + " cm, y%Dotw%N = " +
-                       N1(o.y) + " cm, l%Dotw%N = " + N1(o.l) + " cm, h%Dotw%N = " + N1(o.h) + " cm");
+                w.line(" - otwór nr " + std::to_string(i) + ": " + Eq("x%Dotw%N", Typed(1, o.x), "cm") + ", " +
+                       Eq("y%Dotw%N", Typed(1, o.y), "cm") + ", " + Eq("l%Dotw%N", Typed(1, o.l), "cm") + ", " +
+                       Eq("h%Dotw%N", Typed(1, o.h), "cm"));
             }
         }
     }
     if (c == ccBasementWall)
-        w.line("Odległość między ścianami poprzecznymi lub innymi elementami usztywniającymi  b%De%N = " +
-               N1(in.be) + " cm");
+        w.line("Odległość między ścianami poprzecznymi lub innymi elementami usztywniającymi  " +
+               Eq("b%De%N", Typed(1, in.be), "cm"));
     w.separator();
 }
 
-void SelfWeightLines(SheetWriter& w, const TCalcInput& in, const char* l1, const char* l2, const char* l3,
-                     double selfWeight, const char* unit)
+// The labels of the self-weight lines, each before its symbol.
+struct TWeightLabels {
+    const char* density;
+    const char* computed;
+    const char* entered;
+    const char* symbol;
+};
+
+void SelfWeightLines(SheetWriter& w, const TCalcInput& in, const TWeightLabels& l, double selfWeight,
+                     const char* unit)
 {
     if (in.wylicz_Gs != 0) {
-        w.line(l1 + N1(in.ro_muru) + " kN/m%I3%N;  %Sg%N%Df%N = " + N(in.gf_muru));
-        w.line(l2 + N(selfWeight) + unit);
+        w.line(l.density + Eq("%Sr%N", Typed(1, in.ro_muru), "kN/m%I3%N") + ";  " +
+               Eq("%Sg%N%Df%N", Typed(2, in.gf_muru)));
+        w.line(l.computed + Eq(l.symbol, Typed(2, selfWeight), unit));
     } else {
-        w.line(l3 + N(selfWeight) + unit);
+        w.line(l.entered + Eq(l.symbol, Typed(2, selfWeight), unit));
     }
 }
 
 void WindLine(SheetWriter& w, bool suction, double value, const char* unit)
 {
-    w.line(std::string("Obciążenie poziome od ") + (suction ? "ssania " : "parcia ") + "wiatru@@ w%Dd%N = " +
-           N3(value) + unit);
+    w.line(std::string("Obciążenie poziome od ") + (suction ? "ssania " : "parcia ") + "wiatru@@ " +
+           Eq("w%Dd%N", Typed(3, value), unit));
 }
 
 void LoadSection(SheetWriter& w, const TCalcInput& in)
@@ -422,50 +355,53 @@ void LoadSection(SheetWriter& w, const TCalcInput& in)
     const bool external = in.ScianaZewnetrzna != 0;
     if (c == ccBasementWall || c == ccColumn) w.heading("%UObciążenia obliczeniowe:%N");
     else w.heading("%UObciążenia:%N");
-    const char* const kWallL1 = "Ciężar objętościowy muru@@ %Sr%N = ";
-    const char* const kWallL2 = "  %S®%N   ciężar własny ściany@@ G%Ds%N = ";
-    const char* const kWallL3 = "Ciężar własny ściany@@ G%Ds%N = ";
-    auto slabLine = [&](const char* label, double v) { w.line(label + N(v) + " kN/m"); };
+    const TWeightLabels wall{"Ciężar objętościowy muru@@ ", "  %S®%N   ciężar własny ściany@@ ",
+                             "Ciężar własny ściany@@ ", "G%Ds%N"};
+    // a load, its symbol and its value in kN (or `unit`) after "@@"
+    auto load = [&](const std::string& label, const std::string& symbol, double v, const char* unit = "kN") {
+        w.line(label + "@@ " + Eq(symbol, Typed(2, v), unit));
+    };
+    auto slabLine = [&](const char* label, const char* symbol, double v) { load(label, symbol, v, "kN/m"); };
     switch (c) {
     case ccWallVerticalHinged:
-        w.line("Obciążenie z wyższych kondygnacji@@ N%D0d%N = " + N(in.Nod) + " kN");
+        load("Obciążenie z wyższych kondygnacji", "N%D0d%N", in.Nod);
         if (external) {
-            w.line("Obciążenie obliczeniowe ze stropu@@ N%Dsl,d%N = " + N(in.Nsld) + " kN");
+            load("Obciążenie obliczeniowe ze stropu", "N%Dsl,d%N", in.Nsld);
         } else {
-            w.line("Obciążenie obliczeniowe ze stropu@@ N%I(P)%Dsl,d%N = " + N(in.Nsld) + " kN");
-            w.line("Obciążenie obliczeniowe ze stropu@@ N%I(L)%Dsl,d%N = " + N(in.Nspd) + " kN");
+            load("Obciążenie obliczeniowe ze stropu", "N%I(P)%Dsl,d%N", in.Nsld);
+            load("Obciążenie obliczeniowe ze stropu", "N%I(L)%Dsl,d%N", in.Nspd);
         }
-        SelfWeightLines(w, in, kWallL1, kWallL2, kWallL3, in.Gs, " kN");
+        SelfWeightLines(w, in, wall, in.Gs, "kN");
         if (external) {
-            WindLine(w, in.wd <= 0, in.wd, " kN/m");
-            WindLine(w, in.wd2 < 0, in.wd2, " kN/m");
+            WindLine(w, in.wd <= 0, in.wd, "kN/m");
+            WindLine(w, in.wd2 < 0, in.wd2, "kN/m");
         }
         break;
     case ccWallVerticalContinuous:
-        w.line("Obciążenie obliczeniowe z wyższych kondygnacji@@ N%D0d%N = " + N(in.Nod) + " kN");
+        load("Obciążenie obliczeniowe z wyższych kondygnacji", "N%D0d%N", in.Nod);
         if (external) {
-            slabLine("Obciążenie obliczeniowe stałe stropu górnego@@ g%D3d%N = ", in.g3d);
-            slabLine("Obciążenie obliczeniowe zmienne stropu górnego@@ p%D3d%N = ", in.p3d);
-            slabLine("Obciążenie obliczeniowe stałe stropu dolnego@@ g%D6d%N = ", in.g6d);
-            slabLine("Obciążenie obliczeniowe zmienne stropu dolnego@@ p%D6d%N = ", in.p6d);
+            slabLine("Obciążenie obliczeniowe stałe stropu górnego", "g%D3d%N", in.g3d);
+            slabLine("Obciążenie obliczeniowe zmienne stropu górnego", "p%D3d%N", in.p3d);
+            slabLine("Obciążenie obliczeniowe stałe stropu dolnego", "g%D6d%N", in.g6d);
+            slabLine("Obciążenie obliczeniowe zmienne stropu dolnego", "p%D6d%N", in.p6d);
         } else {
-            slabLine("Obciążenie obliczeniowe stałe prawego stropu górnego@@ g%D3d%N = ", in.g3d);
-            slabLine("Obciążenie obliczeniowe zmienne prawego stropu górnego@@ p%D3d%N = ", in.p3d);
-            slabLine("Obciążenie obliczeniowe stałe lewego stropu górnego@@ g%D4d%N = ", in.g4d);
-            slabLine("Obciążenie obliczeniowe zmienne lewego stropu górnego@@ p%D4d%N = ", in.p4d);
-            slabLine("Obciążenie obliczeniowe stałe prawego stropu dolnego@@ g%D6d%N = ", in.g6d);
-            slabLine("Obciążenie obliczeniowe zmienne prawego stropu dolnego@@ p%D6d%N = ", in.p6d);
-            slabLine("Obciążenie obliczeniowe stałe lewego stropu dolnego@@ g%D7d%N = ", in.g7d);
-            slabLine("Obciążenie obliczeniowe zmienne lewego stropu dolnego@@ p%D7d%N = ", in.p7d);
+            slabLine("Obciążenie obliczeniowe stałe prawego stropu górnego", "g%D3d%N", in.g3d);
+            slabLine("Obciążenie obliczeniowe zmienne prawego stropu górnego", "p%D3d%N", in.p3d);
+            slabLine("Obciążenie obliczeniowe stałe lewego stropu górnego", "g%D4d%N", in.g4d);
+            slabLine("Obciążenie obliczeniowe zmienne lewego stropu górnego", "p%D4d%N", in.p4d);
+            slabLine("Obciążenie obliczeniowe stałe prawego stropu dolnego", "g%D6d%N", in.g6d);
+            slabLine("Obciążenie obliczeniowe zmienne prawego stropu dolnego", "p%D6d%N", in.p6d);
+            slabLine("Obciążenie obliczeniowe stałe lewego stropu dolnego", "g%D7d%N", in.g7d);
+            slabLine("Obciążenie obliczeniowe zmienne lewego stropu dolnego", "p%D7d%N", in.p7d);
         }
-        SelfWeightLines(w, in, "Ciężar objętościowy muru %Sr%N = ", kWallL2, kWallL3, in.Gs, " kN");
+        SelfWeightLines(w, in, {"Ciężar objętościowy muru ", wall.computed, wall.entered, wall.symbol}, in.Gs, "kN");
         if (external) {
-            WindLine(w, in.wd <= 0, in.wd, " kN/m");
-            WindLine(w, in.wd2 < 0, in.wd2, " kN/m");
+            WindLine(w, in.wd <= 0, in.wd, "kN/m");
+            WindLine(w, in.wd2 < 0, in.wd2, "kN/m");
         }
         break;
     case ccWallHorizontal:
-        WindLine(w, in.wd_kNm2 < 0, in.wd_kNm2, " kN/m%I2%N");
+        WindLine(w, in.wd_kNm2 < 0, in.wd_kNm2, "kN/m%I2%N");
         break;
     case ccConcentratedLoad: {
         // One load reads without numbers; of several, each has its own lines, the
@@ -475,34 +411,36 @@ void LoadSection(SheetWriter& w, const TCalcInput& in)
             const TConcentratedLoad f = in.Sily[k];
             const std::string nr = count > 1 ? " nr " + std::to_string(k + 1) : std::string();
             const std::string ix = k > 0 ? "," + std::to_string(k + 1) : std::string();
-            w.line("Obciążenie skupione" + nr + "@@ N%DSd" + ix + "%N = " + N(f.NSd) + " kN");
-            w.line("Pole oddziaływania obciążenia skupionego" + nr + "@@ a%Dl" + ix + "%N × a%Dt" + ix +
-                   "%N = " + N1(f.aL) + " cm × " + N1(f.aT) + " cm");
+            load("Obciążenie skupione" + nr, "N%DSd" + ix + "%N", f.NSd);
+            w.line("Pole oddziaływania obciążenia skupionego" + nr + "@@ " +
+                   Unbroken({"a%Dl" + ix + "%N", "×", "a%Dt" + ix + "%N", "=", Typed(1, f.aL), "cm", "×",
+                             Typed(1, f.aT), "cm"}));
             // the first load is placed by its axis, the others by their left side
             if (k == 0)
-                w.line("Odległość obciążenia" + nr + " od lewej krawędzi ściany@@ " + N1(f.a1) + " cm");
+                w.line("Odległość obciążenia" + nr + " od lewej krawędzi ściany@@ " + Unbroken({Typed(1, f.a1), "cm"}));
             else
-                w.line("Lewy brzeg obciążenia" + nr + " od lewej krawędzi ściany@@ " + N1(f.a1) + " cm");
+                w.line("Lewy brzeg obciążenia" + nr + " od lewej krawędzi ściany@@ " + Unbroken({Typed(1, f.a1), "cm"}));
             // numbered, the label is shortened so that the widest value of three
             // loads ends within the margins
             w.line("Poziom obciążenia skupionego" + nr +
-                   (nr.empty() ? " poniżej górnej powierzchni ściany@@ " : " poniżej wierzchu ściany@@ ") + N1(f.hN) +
-                   " cm");
+                   (nr.empty() ? " poniżej górnej powierzchni ściany@@ " : " poniżej wierzchu ściany@@ ") +
+                   Unbroken({Typed(1, f.hN), "cm"}));
         }
         break;
     }
     case ccBasementWall:
-        w.line("Obciążenie wierzchu ściany wynikające z obciążeń stałych  N%D0d%N = " + N(in.N0_mb) + " kN/mb");
-        SelfWeightLines(w, in, kWallL1, kWallL2, kWallL3, in.Gs_mb, " kN/mb");
-        w.line("Wysokość zasypania ściany gruntem@@ h%De%N = " + N1(in.he) + " cm");
-        w.line("Ciężar objętościowy gruntu@@ %Sr%N%De%N = " + F(1, in.ro_e) + " kN/m%I3%N");
+        w.line("Obciążenie wierzchu ściany wynikające z obciążeń stałych  " +
+               Eq("N%D0d%N", Typed(2, in.N0_mb), "kN/mb"));
+        SelfWeightLines(w, in, wall, in.Gs_mb, "kN/mb");
+        w.line("Wysokość zasypania ściany gruntem@@ " + Eq("h%De%N", Typed(1, in.he), "cm"));
+        w.line("Ciężar objętościowy gruntu@@ " + Eq("%Sr%N%De%N", Typed(1, in.ro_e), "kN/m%I3%N"));
         break;
     case ccColumn:
-        w.line("Obciążenie skupione pionowe@@ N%DSd%N = " + N(in.Sily[0].NSd) + " kN");
-        w.line("Moment zginający@@ M%DSd,x%N = " + N(in.Msdx) + " kNm");
-        w.line("Moment zginający@@ M%DSd,y%N = " + N(in.Msdy) + " kNm");
-        SelfWeightLines(w, in, kWallL1, "  %S®%N   ciężar własny słupa@@ G%Ds%N = ",
-                        "Ciężar własny słupa@@ G%Ds%N = ", in.Gs_s, " kN");
+        load("Obciążenie skupione pionowe", "N%DSd%N", in.Sily[0].NSd);
+        load("Moment zginający", "M%DSd,x%N", in.Msdx, "kNm");
+        load("Moment zginający", "M%DSd,y%N", in.Msdy, "kNm");
+        SelfWeightLines(w, in, {wall.density, "  %S®%N   ciężar własny słupa@@ ", "Ciężar własny słupa@@ ", wall.symbol},
+                        in.Gs_s, "kN");
         break;
     default: break;
     }
@@ -510,12 +448,13 @@ void LoadSection(SheetWriter& w, const TCalcInput& in)
 
 // --- results ----------------------------------------------------------------------------
 
-// V + N(v) + unit + Rel(v, r) + R + F(r) + unit + Util(v, r), coloured CC(v, r):
-// the resistance is the result of a product.
-void ConditionLine(SheetWriter& w, const std::string& v_label, double v, const std::string& r_label,
-                   double r, const char* unit)
+// "V = v unit  <  R = formula = r unit (u%)", coloured CC(v, r): the
+// resistance is the result of a product.
+void ConditionLine(SheetWriter& w, const std::string& v_symbol, double v, const std::string& r_symbol,
+                   const std::string& formula, double r, const char* unit)
 {
-    w.line(v_label + N(v) + unit + RelationSign(v, r) + r_label + F(2, r) + unit + Utilisation(v, r),
+    w.line(Eq(v_symbol, N(v), unit) + RelationSign(v, r) + Eq(r_symbol, formula) + " " + Eq({}, F(2, r), unit) +
+               Utilisation(v, r),
            CheckColor(v, r));
 }
 
@@ -523,34 +462,35 @@ void ConditionLine(SheetWriter& w, const std::string& v_label, double v, const s
 void SmallSectionLine(SheetWriter& w, const TCalcResults& r)
 {
     if (!(r.eta_A > 0)) return;
-    w.line("%Sh%N%DA%N = " + F(2, r.eta_A) + " (A < " + N1(0.3) + " m%I2%N):  f%Dd%N = f%Dk%N/(%Sg%N%Dm%N·%Sh%N%DA%N) = " +
-           F(2, r.f_k / 1e6) + " MPa/(" + N1(r.gamma_m) + "·" + F(2, r.eta_A) + ") = " + F(2, r.f_d / 1e6) +
-           " MPa");
+    w.line(Eq("%Sh%N%DA%N", F(2, r.eta_A)) + " (" + Unbroken({"A", "<", N1(0.3), "m%I2%N"}) + "):  " +
+           Eq("f%Dd%N", "f%Dk%N/(%Sg%N%Dm%N·%Sh%N%DA%N)") + " " +
+           Eq({}, F(2, r.f_k / 1e6), "MPa/(" + N1(r.gamma_m) + "·" + F(2, r.eta_A) + ")") + " " +
+           Eq({}, F(2, r.f_d / 1e6), "MPa"));
 }
 
 void VerticalWallResults(SheetWriter& w, const TCalcResults& r)
 {
-    const std::string area = "  A = " + Area(r.A) + " m%I2%N,  f%Dd%N = " + F(2, r.f_d / 1e6) + " MPa";
+    const std::string area = "  " + Eq("A", Area(r.A), "m%I2%N") + ",  " + Eq("f%Dd%N", F(2, r.f_d / 1e6), "MPa");
     SmallSectionLine(w, r);
     w.heading("Warunek nośności pod stropem:");
-    w.line("%SF%N%D1%N = " + F(3, r.Phi_1) + area);
-    ConditionLine(w, "N%D1d%N = ", r.N_1d, "N%D1R,d%N = %SF%N%D1%N·A·f%Dd%N = ", r.N_1Rd, " kN");
+    w.line(Eq("%SF%N%D1%N", F(3, r.Phi_1)) + area);
+    ConditionLine(w, "N%D1d%N", r.N_1d, "N%D1R,d%N", "%SF%N%D1%N·A·f%Dd%N", r.N_1Rd, "kN");
     w.heading("Warunek nośności w strefie środkowej:");
-    w.line("%SF%N%Dm%N = " + F(3, r.Phi_m) + area);
-    ConditionLine(w, "N%Dmd%N = ", r.N_md, "N%DmR,d%N = %SF%N%Dm%N·A·f%Dd%N = ", r.N_mRd, " kN");
+    w.line(Eq("%SF%N%Dm%N", F(3, r.Phi_m)) + area);
+    ConditionLine(w, "N%Dmd%N", r.N_md, "N%DmR,d%N", "%SF%N%Dm%N·A·f%Dd%N", r.N_mRd, "kN");
     w.heading("Warunek nośności nad stropem:");
-    w.line("%SF%N%D2%N = " + F(3, r.Phi_2) + area);
-    ConditionLine(w, "N%D2d%N = ", r.N_2d, "N%D2R,d%N = %SF%N%D2%N·A·f%Dd%N = ", r.N_2Rd, " kN");
+    w.line(Eq("%SF%N%D2%N", F(3, r.Phi_2)) + area);
+    ConditionLine(w, "N%D2d%N", r.N_2d, "N%D2R,d%N", "%SF%N%D2%N·A·f%Dd%N", r.N_2Rd, "kN");
 }
 
 // Condition of a signed design value against its resistance; the values of
 // products (the bending moments) as their product lines print them.
-void SignedConditionLine(SheetWriter& w, const std::string& label, double v, const char* unit,
-                         const std::string& r_label, double r, bool products = false)
+void SignedConditionLine(SheetWriter& w, const std::string& symbol, double v, const char* unit,
+                         const std::string& r_symbol, double r, bool products = false)
 {
     const double a = std::fabs(v);
     const std::string value = !products ? SignedValueText(2, v) : v < 0 ? "(-) " + F(2, a) : F(2, v);
-    w.line(label + value + unit + RelationSign(a, r) + r_label + (products ? F(2, r) : N(r)) + unit +
+    w.line(Eq(symbol, value, unit) + RelationSign(a, r) + Eq(r_symbol, products ? F(2, r) : N(r), unit) +
                Utilisation(a, r),
            CheckColor(a, r));
 }
@@ -562,17 +502,29 @@ std::string PlateLetter(const TCalcResults& r)
     return std::string(1, static_cast<char>(code));
 }
 
-// Texts of a beam's moment line for a beam code.
-void BeamMomentTexts(i32 beam, const char* span, std::string& formulaText, std::string& valueText)
+// "M_Sd = formula = factors ·(1,05·span m)² [/ divisor] = moment kNm/mb":
+// each term one piece, the line may break between them.
+std::string MomentLine(const std::string& formula, const std::string& factors, double span, const char* divisor,
+                       double moment)
 {
-    const char* div = beam == 1 ? "16" : beam == 2 ? "2" : "8";
-    formulaText = std::string("w%Dd%N·") + span + "%I2%N / " + div + " = ";
-    valueText = std::string(" m)%I2%N / ") + div + " = ";
+    return Eq("M%DSd%N", formula) + " " + Eq({}, factors, "kN/m%I2%N") + " " +
+           Unbroken({"·(" + N(1.05) + "·" + F(2, span), "m)%I2%N", divisor ? "/" : "", divisor ? divisor : ""}) +
+           " " + Eq({}, F(2, moment), "kNm/mb");
 }
+
+// "M_Rd = f_xd·W = f MPa · W cm³/mb = M kNm/mb".
+std::string ResistanceLine(const char* strength, double f_xd, double W, double M_Rd)
+{
+    return Eq("M%DRd%N", std::string(strength) + "·W") + " " + Eq({}, F(3, f_xd), "MPa") + " " +
+           Unbroken({"·", F(2, W * 1e6), "cm%I3%N/mb"}) + " " + Eq({}, F(2, M_Rd), "kNm/mb");
+}
+
+const char* BeamDivisor(i32 beam) { return beam == 1 ? "16" : beam == 2 ? "2" : "8"; }
 
 void HorizontalWallResults(SheetWriter& w, const TCalcInput& in, const TCalcResults& r)
 {
     const double wd = in.wd_kNm2;
+    if (r.ArchAsBeam != 0) w.heading(ArchAsBeamText(in, r.ArchAsBeam));
     if (r.Error == 35) {
         w.heading("Uwaga błąd!", clRed);
         if (in.ScianaZOtworami != 0 && r.PlateCount > 0) w.heading("Decyduje %Bpłyta " + PlateLetter(r) + "%N:");
@@ -582,9 +534,9 @@ void HorizontalWallResults(SheetWriter& w, const TCalcInput& in, const TCalcResu
     }
     if (r.Arch != 0) {
         w.heading("Warunek nośności ściany:");
-        SignedConditionLine(w, "V%DSd%N = ", r.V_Sd, " kN/mb", "V%DRd%N = ", r.V_Rd);
+        SignedConditionLine(w, "V%DSd%N", r.V_Sd, "kN/mb", "V%DRd%N", r.V_Rd);
         w.heading("Warunek jednostkowego obciążenia poziomego:");
-        SignedConditionLine(w, "w%Dd%N = ", wd, " kN/m%I2%N", "q%DRd%N = ", r.q_Rd);
+        SignedConditionLine(w, "w%Dd%N", wd, "kN/m%I2%N", "q%DRd%N", r.q_Rd);
         return;
     }
     std::string FL, FV;
@@ -598,7 +550,7 @@ void HorizontalWallResults(SheetWriter& w, const TCalcInput& in, const TCalcResu
         if (r.DecisivePlate >= 1 && r.DecisivePlate <= MaxWallPlates) plate = r.Plates[r.DecisivePlate - 1];
         const double d = r.VerticalDivision != 0 ? plate.L : plate.H;
         FL = "(a%DW%N/b)·";
-        FV = "(" + F(2, plate.a_w / 100) + " m /" + F(2, d / 100) + " m )·";
+        FV = Unbroken({"(" + F(2, plate.a_w / 100), "m", "/" + F(2, d / 100), "m", ")·"});
         spanL = plate.L / 100;
         spanH = plate.H / 100;
     } else if (r.HLOutOfRange != 0) {
@@ -608,39 +560,32 @@ void HorizontalWallResults(SheetWriter& w, const TCalcInput& in, const TCalcResu
     }
     const bool plate = r.IsTablePlate != 0;
     auto isBeam = [](i32 b) { return b == 0 || b == 1 || b == 2; };
-    const std::string factor = N(1.05);
-    std::string formulaText, valueText;
     if (plate || isBeam(r.HorizontalBeam)) {
         const double L = spanL;
         w.heading("Warunek nośności w płaszczyźnie prostopadłej do spoin wspornych:");
         if (plate) {
-            w.line("M%DSd%N = %Sa%N·" + FL + "w%Dd%N·L%I2%N = " + F(3, r.alpha) + "·" + FV + F(3, wd) +
-                   " kN/m%I2%N ·(" + factor + "·" + F(2, L) + " m)%I2%N = " + F(2, r.M_Sd2) + " kNm/mb");
+            w.line(MomentLine("%Sa%N·" + FL + "w%Dd%N·L%I2%N", F(3, r.alpha) + "·" + FV + F(3, wd), L, nullptr,
+                              r.M_Sd2));
         } else {
-            BeamMomentTexts(r.HorizontalBeam, "L", formulaText, valueText);
-            w.line("M%DSd%N = " + FL + formulaText + FV + F(3, wd) + " kN/m%I2%N ·(" + factor + "·" + F(2, L) +
-                   valueText + F(2, r.M_Sd2) + " kNm/mb");
+            const char* div = BeamDivisor(r.HorizontalBeam);
+            w.line(MomentLine(FL + Unbroken({"w%Dd%N·L%I2%N", "/", div}), FV + F(3, wd), L, div, r.M_Sd2));
         }
-        w.line("M%DRd%N = f%Dxd2%N·W = " + F(3, r.f_xd2) + " MPa · " + F(2, r.W2 * 1e6) + " cm%I3%N/mb = " +
-               F(2, r.M_Rd2) + " kNm/mb");
-        SignedConditionLine(w, "M%DSd%N = ", r.M_Sd2, " kNm/mb", "M%DRd%N = ", r.M_Rd2, true);
+        w.line(ResistanceLine("f%Dxd2%N", r.f_xd2, r.W2, r.M_Rd2));
+        SignedConditionLine(w, "M%DSd%N", r.M_Sd2, "kNm/mb", "M%DRd%N", r.M_Rd2, true);
     }
     if (plate || isBeam(r.VerticalBeam)) {
         const double H = spanH;
         w.heading("Warunek nośności w płaszczyźnie równoległej do spoin wspornych:");
         if (plate) {
             // The orthogonal-ratio method: both planes of a plate take the same length.
-            w.line("M%DSd%N = %Sm%N·%Sa%N·" + FL + "w%Dd%N·L%I2%N = " + F(3, r.mu) + "·" + FV + F(3, r.alpha) + "·" +
-                   F(3, wd) + " kN/m%I2%N ·(" + factor + "·" + F(2, spanL) + " m)%I2%N = " + F(2, r.M_Sd1) +
-                   " kNm/mb");
+            w.line(MomentLine("%Sm%N·%Sa%N·" + FL + "w%Dd%N·L%I2%N", F(3, r.mu) + "·" + FV + F(3, r.alpha) + "·" + F(3, wd),
+                              spanL, nullptr, r.M_Sd1));
         } else {
-            BeamMomentTexts(r.VerticalBeam, "H", formulaText, valueText);
-            w.line("M%DSd%N = " + FL + formulaText + FV + F(3, wd) + " kN/m%I2%N ·(" + factor + "·" + F(2, H) +
-                   valueText + F(2, r.M_Sd1) + " kNm/mb");
+            const char* div = BeamDivisor(r.VerticalBeam);
+            w.line(MomentLine(FL + Unbroken({"w%Dd%N·H%I2%N", "/", div}), FV + F(3, wd), H, div, r.M_Sd1));
         }
-        w.line("M%DRd%N = f%Dxd1%N·W = " + F(3, r.f_xd1) + " MPa · " + F(2, r.W1 * 1e6) + " cm%I3%N/mb = " +
-               F(2, r.M_Rd1) + " kNm/mb");
-        SignedConditionLine(w, "M%DSd%N = ", r.M_Sd1, " kNm/mb", "M%DRd%N = ", r.M_Rd1, true);
+        w.line(ResistanceLine("f%Dxd1%N", r.f_xd1, r.W1, r.M_Rd1));
+        SignedConditionLine(w, "M%DSd%N", r.M_Sd1, "kNm/mb", "M%DRd%N", r.M_Rd1, true);
     }
 }
 
@@ -650,18 +595,18 @@ void ConcentratedLoadResults(SheetWriter& w, const TCalcInput& in, const TCalcRe
     w.heading("Warunek nośności:");
     const int count = ConcentratedLoadCount(in);
     // of several loads, each with its factor, bearing area and effective length
-    const std::string fd = ",  f%Dd%N = " + F(2, r.f_d / 1e6) + " MPa";
-    w.line("%Sb%N = " + F(3, r.beta) + "  A%Db%N = " + Area(r.A_b) + " m%I2%N" +
-           (count > 1 ? ",  l%Deff%N = " + N(r.l_eff) + " cm" : std::string()) + fd);
-    ConditionLine(w, "N%DSd%N = ", in.Sily[0].NSd, "N%DRd%N = %Sb%N·A%Db%N·f%Dd%N = ", r.N_Rd, " kN");
+    const std::string fd = ",  " + Eq("f%Dd%N", F(2, r.f_d / 1e6), "MPa");
+    w.line(Eq("%Sb%N", F(3, r.beta)) + "  " + Eq("A%Db%N", Area(r.A_b), "m%I2%N") +
+           (count > 1 ? ",  " + Eq("l%Deff%N", N(r.l_eff), "cm") : std::string()) + fd);
+    ConditionLine(w, "N%DSd%N", in.Sily[0].NSd, "N%DRd%N", "%Sb%N·A%Db%N·f%Dd%N", r.N_Rd, "kN");
     const double beta[] = {r.beta2, r.beta3}, area[] = {r.A_b2, r.A_b3}, leff[] = {r.l_eff2, r.l_eff3};
     const double further[] = {r.N_Rd2, r.N_Rd3};
     for (int k = 1; k < count; ++k) {
         const std::string n = std::to_string(k + 1);
-        w.line("%Sb%N%D" + n + "%N = " + F(3, beta[k - 1]) + "  A%Db," + n + "%N = " + Area(area[k - 1]) +
-               " m%I2%N,  l%Deff," + n + "%N = " + N(leff[k - 1]) + " cm" + fd);
-        ConditionLine(w, "N%DSd," + n + "%N = ", in.Sily[k].NSd,
-                      "N%DRd," + n + "%N = %Sb%N%D" + n + "%N·A%Db," + n + "%N·f%Dd%N = ", further[k - 1], " kN");
+        w.line(Eq("%Sb%N%D" + n + "%N", F(3, beta[k - 1])) + "  " + Eq("A%Db," + n + "%N", Area(area[k - 1]), "m%I2%N") +
+               ",  " + Eq("l%Deff," + n + "%N", N(leff[k - 1]), "cm") + fd);
+        ConditionLine(w, "N%DSd," + n + "%N", in.Sily[k].NSd, "N%DRd," + n + "%N",
+                      "%Sb%N%D" + n + "%N·A%Db," + n + "%N·f%Dd%N", further[k - 1], "kN");
     }
     w.separator();
     w.line("Uwaga: Ścianę należy dodatkowo sprawdzić jako ścianę obciążoną pionowo według modelu "
@@ -672,12 +617,15 @@ void BasementWallResults(SheetWriter& w, const TCalcResults& r)
 {
     const double N2 = r.N_2d;
     w.heading("Sprawdzenie wg Zał.A normy:");
-    w.line("Obliczeniowe obciążenie pionowe w połowie wysokości zasypania gruntem   N%DSd%N = " + N(N2) + " kN/m");
-    w.line("N%DSd%N = " + N(N2) + " kN/m" + RelationSign(N2, r.N_maxRd) + "t·f%Dk%N /(3·%Sg%N%Dm%N) = " +
-               N(r.N_maxRd) + " kN/m",
+    const std::string load = Eq("N%DSd%N", N(N2), "kN/m");
+    w.line("Obliczeniowe obciążenie pionowe w połowie wysokości zasypania gruntem   " + load);
+    w.line(load + RelationSign(N2, r.N_maxRd) + Unbroken({"t·f%Dk%N", "/(3·%Sg%N%Dm%N)"}) + " " +
+               Eq({}, N(r.N_maxRd), "kN/m"),
            CheckColor(N2, r.N_maxRd));
-    w.line("N%DSd%N = " + N(N2) + " kN/m" + RelationSign(N2, r.N_minRd) + "%Sr%N%De%N·h·h%De%N%I2%N /(" +
-               (std::isfinite(r.beta_A) ? ShortDecimal(r.beta_A) : FormatValue(0, r.beta_A)) + "·t) = " + N(r.N_minRd) + " kN/m",
+    w.line(load + RelationSign(N2, r.N_minRd) +
+               Unbroken({"%Sr%N%De%N·h·h%De%N%I2%N",
+                         "/(" + (std::isfinite(r.beta_A) ? ShortDecimal(r.beta_A) : FormatValue(0, r.beta_A)) + "·t)"}) +
+               " " + Eq({}, N(r.N_minRd), "kN/m"),
            CheckColor(r.N_minRd, N2));
     w.separator();
     // The load must lie between both bounds; a value that does not compare does not.
@@ -690,39 +638,30 @@ void ColumnResults(SheetWriter& w, const TCalcResults& r)
 {
     struct Section {
         const char* heading;
-        const char* p1;
-        const char* p2;
+        const char* index;      // "1", "m" or "2"
         double phiX, phiY;
-        const char* r1;
-        const char* r2;
-        const char* r3;
         double nx, ny;
-        const char* v;
+        const char* n0formula;  // the first section derives N_0R,d
         double value;
-        const char* x;
-        const char* f;
         double resistance;
     };
     const Section sections[3] = {
-        {"Warunek nośności pod stropem:", " MPa,  %SF%N%D1,x%N = ", ",  %SF%N%D1,y%N = ", r.Phi_1, r.Phi_1y,
-         "N%D1R,d,x%N = ", " kN,  N%D1R,d,y%N = ", " kN,  N%D0R,d%N = A·f%Dd%N = ", r.N_1Rd, r.N_1Rd_y,
-         "N%D1d%N = ", r.N_1d, "N%D1R,d,xy%N = ", "1/[(1/N%D1R,d,x%N)+(1/N%D1R,d,y%N)-(1/N%D0R,d%N)]",
-         r.N_1Rd_xy},
-        {"Warunek nośności w strefie środkowej:", " MPa,  %SF%N%Dm,x%N = ", ",  %SF%N%Dm,y%N = ", r.Phi_m, r.Phi_my,
-         "N%DmR,d,x%N = ", " kN,  N%DmR,d,y%N = ", " kN,  N%D0R,d%N = ", r.N_mRd, r.N_mRd_y, "N%Dmd%N = ",
-         r.N_md, "N%DmR,d,xy%N = ", "1/[(1/N%DmR,d,x%N)+(1/N%DmR,d,y%N)-(1/N%D0R,d%N)]", r.N_mRd_xy},
-        {"Warunek nośności nad stropem:", " MPa,  %SF%N%D2,x%N = ", ",  %SF%N%D2,y%N = ", r.Phi_2, r.Phi_2y,
-         "N%D2R,d,x%N = ", " kN,  N%D2R,d,y%N = ", " kN,  N%D0R,d%N = ", r.N_2Rd, r.N_2Rd_y, "N%D2d%N = ",
-         r.N_2d, "N%D2R,d,xy%N = ", "1/[(1/N%D2R,d,x%N)+(1/N%D2R,d,y%N)-(1/N%D0R,d%N)]", r.N_2Rd_xy},
+        {"Warunek nośności pod stropem:", "1", r.Phi_1, r.Phi_1y, r.N_1Rd, r.N_1Rd_y, "A·f%Dd%N", r.N_1d, r.N_1Rd_xy},
+        {"Warunek nośności w strefie środkowej:", "m", r.Phi_m, r.Phi_my, r.N_mRd, r.N_mRd_y, "", r.N_md, r.N_mRd_xy},
+        {"Warunek nośności nad stropem:", "2", r.Phi_2, r.Phi_2y, r.N_2Rd, r.N_2Rd_y, "", r.N_2d, r.N_2Rd_xy},
     };
     SmallSectionLine(w, r);
     for (const Section& s : sections) {
+        const std::string i = s.index;
+        const std::string rx = "N%D" + i + "R,d,x%N", ry = "N%D" + i + "R,d,y%N";
         w.heading(s.heading);
-        w.line("A = " + Area(r.A) + " m%I2%N,  f%Dd%N = " + F(2, r.f_d / 1e6) + s.p1 + F(3, s.phiX) + s.p2 +
-               F(3, s.phiY));
-        w.line(s.r1 + F(2, s.nx) + s.r2 + F(2, s.ny) + s.r3 + F(2, r.N_0Rd) + " kN");
-        w.line(s.v + N(s.value) + " kN" + RelationSign(s.value, s.resistance) + s.x + s.f + " = " +
-                   F(2, s.resistance) + " kN" + Utilisation(s.value, s.resistance),
+        w.line(Eq("A", Area(r.A), "m%I2%N") + ",  " + Eq("f%Dd%N", F(2, r.f_d / 1e6), "MPa") + ",  " +
+               Eq("%SF%N%D" + i + ",x%N", F(3, s.phiX)) + ",  " + Eq("%SF%N%D" + i + ",y%N", F(3, s.phiY)));
+        w.line(Eq(rx, F(2, s.nx), "kN") + ",  " + Eq(ry, F(2, s.ny), "kN") + ",  " +
+               Unbroken({"N%D0R,d%N", *s.n0formula ? "=" : "", s.n0formula, "=", F(2, r.N_0Rd), "kN"}));
+        w.line(Eq("N%D" + i + "d%N", N(s.value), "kN") + RelationSign(s.value, s.resistance) +
+                   Eq("N%D" + i + "R,d,xy%N", "1/[(1/" + rx + ")+(1/" + ry + ")-(1/N%D0R,d%N)]") + " " +
+                   Eq({}, F(2, s.resistance), "kN") + Utilisation(s.value, s.resistance),
                CheckColor(s.value, s.resistance));
     }
 }
@@ -751,14 +690,14 @@ void ErrorCauseLines(SheetWriter& w, u8 error, const TCalcInput& in, const TCalc
         if (r.Fault.quantity) {
             std::string value, limit;
             RangeFaultTexts(r.Fault, value, limit);
-            w.heading(PlainMarkup(value), clRed);
-            if (!limit.empty()) w.heading(PlainMarkup(limit), clRed);
+            w.heading(value, clRed);
+            if (!limit.empty()) w.heading(limit, clRed);
         }
         break;
     case ceLowMeanStress: {
         const double sigma = r.sigma_cd / 1e6, limit = ContinuousModelMinStress / 1e6;
-        w.heading("%Ss%N%Dcd%N = " + FormatValue(DecimalsThatPart(sigma, limit, 3), sigma) + " MPa  <  " +
-                      N(limit) + " MPa",
+        w.heading(Eq("%Ss%N%Dcd%N", FormatValue(DecimalsThatPart(sigma, limit, 3), sigma), "MPa") + "  <  " +
+                      Unbroken({N(limit), "MPa"}),
                   clRed);
         break;
     }
@@ -767,8 +706,9 @@ void ErrorCauseLines(SheetWriter& w, u8 error, const TCalcInput& in, const TCalc
         const int d = DecimalsThatPart(std::max(r.Overlap[0].from, r.Overlap[1].from),
                                        std::min(r.Overlap[0].to, r.Overlap[1].to), 1);
         for (const TBearingSpan& s : r.Overlap)
-            w.heading("Obciążenie skupione nr " + std::to_string(s.load) + ": od " + FormatValue(d, s.from) +
-                          " cm do " + FormatValue(d, s.to) + " cm od lewej krawędzi ściany",
+            w.heading("Obciążenie skupione nr " + std::to_string(s.load) + ": od " +
+                          Unbroken({FormatValue(d, s.from), "cm"}) + " do " + Unbroken({FormatValue(d, s.to), "cm"}) +
+                          " od lewej krawędzi ściany",
                       clRed);
         break;
     }
@@ -833,8 +773,8 @@ void DesignSituationLines(int headingX, int bodyX, int columnX, const TCalcInput
     const u32 category = input.KategoriaWykRobot;
     if (category < 26) s += static_cast<char>('A' + category);
     sheet.Line(2).setText(s);
-    sheet.Line(3).setText("%S®%N   Częściowy współczynnik bezpieczeństwa dla muru @@%Sg%N%Dm%N = " +
-                          Computed(results, cpPartialFactor, N1(results.gamma_m)));
+    sheet.Line(3).setText("%S®%N   Częściowy współczynnik bezpieczeństwa dla muru @@" +
+                          Eq("%Sg%N%Dm%N", Computed(results, cpPartialFactor, N1(results.gamma_m), {})));
     sheet.Count = 4;
 }
 

@@ -1,8 +1,11 @@
 #include "drawing/ResultsDocument.h"
 
 #include <QFontMetrics>
+#include <QMimeData>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextTable>
 
@@ -17,6 +20,10 @@ namespace {
 
 // The cell a block was filled from, to leave equal cells alone.
 constexpr int SourceProperty = QTextFormat::UserProperty + 1;
+
+// The word joiner (U+2060) the view holds a line together with where the
+// report has no blank.
+constexpr char16_t WordJoiner = 0x2060;
 
 // An em as the rich-text views step the results in: a line of the
 // application's font, whatever the font of the text.
@@ -54,6 +61,34 @@ QTextTableFormat TableFormat()
     return format;
 }
 
+// The cell's runs as the view inserts them: the report breaks a line only at
+// its blanks, so a place where the toolkit would break inside a word ("MPa/"
+// before "(2,2·1,075)") gets a word joiner.
+std::vector<QString> JoinedRuns(const std::vector<TStyledRun>& runs)
+{
+    std::vector<QString> out;
+    QString whole;
+    for (const TStyledRun& r : runs) {
+        out.push_back(QString::fromUtf8(r.text.data(), qsizetype(r.text.size())));
+        whole += out.back();
+    }
+    std::vector<bool> join(std::size_t(whole.size()) + 1, false);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, whole);
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < whole.size(); at = finder.toNextBoundary())
+        join[std::size_t(at)] = !whole[at - 1].isSpace();
+    qsizetype at = 0;
+    for (QString& run : out) {
+        QString joined;
+        for (const QChar c : run) {
+            if (at > 0 && join[std::size_t(at)]) joined += QChar(WordJoiner);
+            joined += c;
+            ++at;
+        }
+        run = joined;
+    }
+    return out;
+}
+
 void FillCell(QTextTable& table, int row, int column, const TRow& line, qreal em)
 {
     QTextTableCell cell = table.cellAt(row, column);
@@ -75,7 +110,10 @@ void FillCell(QTextTable& table, int row, int column, const TRow& line, qreal em
     QTextBlockFormat blockFormat;
     blockFormat.setProperty(SourceProperty, from.source);
     cur.setBlockFormat(blockFormat);
-    for (const TStyledRun& r : StyledRuns(from.markup)) {
+    const std::vector<TStyledRun> runs = StyledRuns(from.markup);
+    const std::vector<QString> texts = JoinedRuns(runs);
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        const TStyledRun& r = runs[k];
         QTextCharFormat f;
         if (r.bold) f.setFontWeight(QFont::Bold);
         if (r.underline) f.setFontUnderline(true);
@@ -83,7 +121,7 @@ void FillCell(QTextTable& table, int row, int column, const TRow& line, qreal em
             f.setVerticalAlignment(r.shift == TStyledRun::Sub ? QTextCharFormat::AlignSubScript
                                                               : QTextCharFormat::AlignSuperScript);
         if (line.color.isValid()) f.setForeground(line.color);
-        cur.insertText(QString::fromUtf8(r.text.data(), qsizetype(r.text.size())), f);
+        cur.insertText(texts[k], f);
     }
 }
 
@@ -132,6 +170,14 @@ void FillResultsDocument(QTextDocument& doc, const TReportSheet& sheet, int firs
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < 2; ++c) FillCell(*table, r, c, rows[std::size_t(r)], em);
     cur.endEditBlock();
+}
+
+QMimeData* ResultsMimeData(const QTextDocumentFragment& selection)
+{
+    auto* data = new QMimeData;
+    data->setHtml(selection.toHtml().remove(QChar(WordJoiner)));
+    data->setText(selection.toPlainText().remove(QChar(WordJoiner)));
+    return data;
 }
 
 } // namespace orv

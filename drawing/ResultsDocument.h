@@ -5,7 +5,9 @@
 
 #include "core/ZunStrings.h"
 
+class QMimeData;
 class QTextDocument;
+class QTextDocumentFragment;
 
 namespace orv {
 
@@ -16,5 +18,9 @@ namespace orv {
 // no lines leave the document empty.
 void FillResultsDocument(QTextDocument& doc, const TReportSheet& sheet, int first, int last, int pos2, int pos3,
                          bool colored);
+
+// A selection of that document as it is copied or dragged: its text and its
+// HTML as the report reads, without the marks that steer the view's breaks.
+QMimeData* ResultsMimeData(const QTextDocumentFragment& selection);
 
 } // namespace orv

@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 #include "components/DialogRunner.h"
@@ -67,6 +68,15 @@ constexpr int kMaxRecentFiles = TProjectFiles::kMaxRecentFiles;
 
 QString Q(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 std::string S(const QString& s) { return s.toStdString(); }
+
+// The results view: a selection is copied and dragged as the report reads.
+class TResultsBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override { return ResultsMimeData(textCursor().selection()); }
+};
 
 // The scheme box: the scheme of the current element's case, drawn whenever
 // the box is painted while recalculation is on.
@@ -241,7 +251,7 @@ void TVelkor2::buildCentre()
     verdict_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     verdict_->setContentsMargins(5, 5, 0, 0);
     bottom->addWidget(verdict_);
-    results_ = new QTextBrowser(resultsPanel_);
+    results_ = new TResultsBrowser(resultsPanel_);
     results_->setObjectName(QStringLiteral("REdit1"));
     results_->setWhatsThis(QStringLiteral("Wyniki obliczeń aktywnego elementu; czerwone wiersze to warunki "
                                           "niespełnione. Prawy przycisk myszy: kopiowanie i czcionka."));

@@ -2,6 +2,11 @@
 // the answers of each button, of Escape and of the close button.
 #include <gtest/gtest.h>
 
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+
 #include "tests/common/QtTestApp.h"
 #include "tests/common/WrappedLines.h"
 
@@ -134,13 +139,30 @@ TEST(MessageBox, DetailsOnOneLineKeepTheirSentencesApart)
     QtMessageService service;
     IMessageService* previous = BindMessageService(&service);
     QString shown;
-    orvtest::WhenOpen<TMessageForm>([&shown](TMessageForm& form) {
-        shown = orvtest::VisibleText(form.findChild<QLabel*>("Message")->text());
+    QFont font;
+    orvtest::WhenOpen<TMessageForm>([&](TMessageForm& form) {
+        shown = form.findChild<QLabel*>("Message")->text();
+        font = form.findChild<QLabel*>("Message")->font();
         form.findChild<QPushButton*>("OK")->click();
     });
     ShowLimitMovedMessage(fault);
     BindMessageService(previous);
-    EXPECT_EQ(shown.toStdString(), "znormalizowana wytrzymałość elementu f_b = 10,0 MPa Wartość maksymalna: 7,0 MPa");
+    // f_b with its subscript, as the results show it; "f_b = 10,0 MPa" never parts
+    QTextDocument doc;
+    doc.setDefaultFont(font);
+    doc.setHtml(shown);
+    const QString plain = doc.toPlainText();
+    EXPECT_EQ(QString(plain).replace(QChar(0xA0), QLatin1Char(' ')).toStdString(),
+              "znormalizowana wytrzymałość elementu fb = 10,0 MPa Wartość maksymalna: 7,0 MPa");
+    const QTextCursor b = doc.find(QStringLiteral("b"), plain.indexOf(QStringLiteral("fb")));
+    EXPECT_EQ(b.charFormat().verticalAlignment(), QTextCharFormat::AlignSubScript);
+    const qsizetype from = plain.indexOf(QStringLiteral("fb")), to = plain.indexOf(QStringLiteral("MPa"));
+    for (int width = 40; width <= 400; width += 3) {
+        doc.setTextWidth(width);
+        const QTextLayout* layout = doc.begin().layout();
+        for (int i = 1; i < layout->lineCount(); ++i)
+            EXPECT_FALSE(layout->lineAt(i).textStart() > from && layout->lineAt(i).textStart() <= to) << width;
+    }
     // a blank already at a line's end or start is not doubled
     EXPECT_EQ(JoinedDetails("a\r\nb \rc\n d\r"), "a b c d");
 }
@@ -203,6 +225,7 @@ TEST(MessageBox, TaskDialogFormShowsTheMainLineApartAndDetailsOnOneLine)
         }
     }
     EXPECT_EQ(PathsBreakAtSeparators(QStringLiteral("krótki-tekst bez ścieżki")), "krótki-tekst bez ścieżki");
+    EXPECT_EQ(PathsBreakAtSeparators(QStringLiteral("g = 42,19\u00a0kN/m")), QStringLiteral("g = 42,19\u00a0kN/\u2060m"));
     // the path copied out of the box is the path, without the marks that steer its breaking
     shown->setSelection(0, int(shown->text().size()));
     ASSERT_TRUE(shown->hasSelectedText());

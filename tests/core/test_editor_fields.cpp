@@ -10,6 +10,7 @@
 #include "core/ZunCalc.h"
 #include "core/ZunEditor.h"
 #include "core/ZunTypes.h"
+#include "tests/core/support/CalcSupport.h"
 #include "tests/core/support/TestSupport.h"
 
 using namespace orv;
@@ -391,8 +392,8 @@ TEST(EditorFields, AChoiceThatMovesALimitPastTheStrengthSaysSoAtOnce)
     ASSERT_EQ(s.storeEdit([](TProjectElement& e) { StoreUnitKind(e.Input, mkAAC); }), ProjectSession::TStore::Stored);
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].headline, "Wartość spoza zakresu.");
-    EXPECT_EQ(messages.messages[0].text,
-              "znormalizowana wytrzymałość elementu f_b = 10,0 MPa\rWartość maksymalna: 7,0 MPa");
+    EXPECT_EQ(orvtest::Shown(messages.messages[0].text),
+              PlainMarkup("znormalizowana wytrzymałość elementu f_b = 10,0 MPa\rWartość maksymalna: 7,0 MPa"));
     EXPECT_EQ(s.current().Input.RodzajElementuM, u32(mkAAC));
     EXPECT_EQ(s.results().Error, ceInvalidInput);
     EXPECT_STREQ(s.results().Fault.quantity, StrengthQuantity);
@@ -412,7 +413,7 @@ TEST(EditorFields, AChoiceThatMovesALimitPastTheStrengthSaysSoAtOnce)
     ASSERT_EQ(s.storeEdit([&](TProjectElement& e) { ShowMasonryUnit(e.Input, "Gazobeton 10", unit); }),
               ProjectSession::TStore::Stored);
     ASSERT_EQ(messages.messages.size(), 2u);
-    EXPECT_EQ(messages.messages[1].text,
-              "znormalizowana wytrzymałość elementu f_b = 10,0 MPa\rWartość maksymalna: 7,0 MPa");
+    EXPECT_EQ(orvtest::Shown(messages.messages[1].text),
+              PlainMarkup("znormalizowana wytrzymałość elementu f_b = 10,0 MPa\rWartość maksymalna: 7,0 MPa"));
     EXPECT_EQ(s.results().Error, ceInvalidInput);
 }

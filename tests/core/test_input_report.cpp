@@ -234,7 +234,7 @@ TEST(InputReport, HorizontalWallPlateAndOpenings)
     EXPECT_EQ(sheet->Line(scheme + 4).text(), "  - krawędź pionowa prawa@@ utwierdzona");
     EXPECT_EQ(sheet->Line(scheme + 5).text(), "Otwory w ścianie:");
     EXPECT_EQ(orvtest::Shown(sheet->Line(scheme + 10).text()),
-              " - otwór nr 5: x%Dotw%N = 40,0 cm, y%Dotw%N = 20,0 cm, l%Dotw%N = 90,0 cm, h%Dotw%N = 120,3 cm");
+              " - otwór nr 5: x%Dotw%N = 40,0 cm, y%Dotw%N = 20,0 cm, l%Dotw%N = 90,0 cm, h%Dotw%N = 120,25 cm");
     EXPECT_EQ(orvtest::Shown(sheet->Line(sheet->Count).text()), "Obciążenie poziome od parcia wiatru@@ w%Dd%N = 0,000 kN/m%I2%N");
 
     // no openings flag: no opening lines whatever the count; a count from a file is bounded
@@ -246,10 +246,37 @@ TEST(InputReport, HorizontalWallPlateAndOpenings)
     in->SchematScianyTyp = 3;
     BuildInputReport(1, 2, 3, *in, r, *sheet);
     EXPECT_GT(Find(*sheet, " - otwór nr 5: x%Dotw%N = 40,0 cm, y%Dotw%N = 20,0 cm, l%Dotw%N = 90,0 cm, "
-                           "h%Dotw%N = 120,3 cm"), 0);
+                           "h%Dotw%N = 120,25 cm"), 0);
     EXPECT_EQ(Find(*sheet, " - otwór nr 6: x%Dotw%N = 0,0 cm, y%Dotw%N = 0,0 cm, l%Dotw%N = 0,0 cm, "
                            "h%Dotw%N = 0,0 cm"), 0);
     EXPECT_GT(Find(*sheet, "Schemat podparcia krawędzi ściany@@ łuk - kierunek poziomy"), 0);
+}
+
+// Every input is printed with the digits the check read: its decimals at
+// least, more where it has them. f_b 12,34 gives f_k 4,235 MPa; 12,3 would
+// give a checker 4,225.
+TEST(InputReport, InputsShowEveryDigitTheCheckReads)
+{
+    SetDecimalSeparator(',');
+    struct Row {
+        void (*set)(TCalcInput&);
+        const char* line;
+    } rows[] = {
+        {[](TCalcInput& in) { in.OgolnaDefElementu = 0, in.fb = 12.34; },
+         " - znormalizowana wytrzymałość elementu na ściskanie f%Db%N = 12,34 MPa"},
+        {[](TCalcInput& in) { in.fb = 12; }, "Znormalizowana wytrzymałość elementu na ściskanie f%Db%N = 12,0 MPa"},
+        {[](TCalcInput& in) { in.t = 25.04; }, "Grubość ściany @@ t = 25,04 cm"},
+        {[](TCalcInput& in) { in.Nod = 356.234; }, "Obciążenie z wyższych kondygnacji@@ N%D0d%N = 356,234 kN"},
+        {[](TCalcInput& in) { in.wylicz_Gs = 0, in.Gs = 28.9575; }, "Ciężar własny ściany@@ G%Ds%N = 28,9575 kN"},
+    };
+    auto sheet = std::make_unique<TReportSheet>();
+    for (const Row& row : rows) {
+        auto in = orvtest::DefaultInput();
+        row.set(*in);
+        TCalcResults r;
+        BuildInputReport(1, 2, 3, *in, r, *sheet);
+        EXPECT_GT(Find(*sheet, row.line), 0) << row.line;
+    }
 }
 
 TEST(InputReport, BasementAndColumnLoadHeadings)
@@ -277,7 +304,7 @@ TEST(InputReport, BasementAndColumnLoadHeadings)
     in->Msdx = -1.234;
     BuildInputReport(1, 2, 3, *in, r, *sheet);
     EXPECT_GT(Find(*sheet, "Podparcie góry słupa w kierunku osi y elementem drewnianym"), 0);
-    EXPECT_GT(Find(*sheet, "Moment zginający@@ M%DSd,x%N = -1,23 kNm"), 0);
+    EXPECT_GT(Find(*sheet, "Moment zginający@@ M%DSd,x%N = -1,234 kNm"), 0);
     EXPECT_GT(Find(*sheet, "%UObciążenia obliczeniowe:%N"), 0);
     // a pier's self weight is a force, not a load per metre
     in->wylicz_Gs = 0;

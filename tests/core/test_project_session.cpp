@@ -888,9 +888,9 @@ TEST_F(Session, JointWallsTakenFromTheWallHoldNoTypedLimit)
     EXPECT_EQ(s.storeEdit([&](TProjectElement& e) { StoreNumericField(e.Input, J2, 1.5e8); }),
               ProjectSession::TStore::Refused);
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].headline, "Wartość spoza zakresu.\r"
-                                             "moment bezwładności ściany górnej J_2 = 150000000,0 cm⁴\r"
-                                             "Wartość maksymalna: 100000000,0 cm⁴");
+    EXPECT_EQ(orvtest::Shown(messages.messages[0].headline),
+              PlainMarkup("Wartość spoza zakresu.\rmoment bezwładności ściany górnej J_2 = 150000000,0 cm⁴\r"
+                          "Wartość maksymalna: 100000000,0 cm⁴"));
     s.editCurrent([](TProjectElement& e) { e.Input.J2 = e.Input.J5 = 5000; });
     EXPECT_EQ(v(s.results().Error), 0);
     s.editCurrent([](TProjectElement& e) { e.Input.J5 = 1.5e8; });
@@ -1053,7 +1053,8 @@ bool Holds(const std::string& line, const std::string& value) { return line.find
 } // namespace
 
 // A new element's weights are those of its own dimensions and density
-// (rho 27 kN/m3, gamma_f 1.1): stored, used by the check and printed alike.
+// (rho 27 kN/m3, gamma_f 1.1): stored, used by the check and printed alike,
+// the print with every digit held.
 TEST_F(Session, ANewElementOfEveryCaseStoresThePrintedWeightItsCheckUses)
 {
     // Walls t 27, b 130, h 300 cm: G_s = 27 x 1.1 x 3.0 x 0.27 x 1.30 = 31.274 kN,
@@ -1062,19 +1063,20 @@ TEST_F(Session, ANewElementOfEveryCaseStoresThePrintedWeightItsCheckUses)
     const struct {
         int calcCase;
         double Gs, Gs_mb, Gs_s;
-        const char* shown; // in trace and report; "" where the case uses none
+        const char* shown;   // in the trace; "" where the case uses none
+        const char* printed; // in the report
     } cases[] = {
-        {ccWallVerticalHinged, 31.2741, 24.057, 6.01425, "31,27"},
-        {ccWallVerticalContinuous, 31.2741, 24.057, 6.01425, "31,27"},
-        {ccWallHorizontal, 66.825, 22.275, 5.56875, ""},
-        {ccConcentratedLoad, 31.2741, 24.057, 6.01425, ""},
-        {ccBasementWall, 27.10422, 20.8494, 5.21235, "20,85"},
-        {ccColumn, 31.2741, 24.057, 6.01425, "6,01"},
+        {ccWallVerticalHinged, 31.2741, 24.057, 6.01425, "31,27", "31,2741 kN"},
+        {ccWallVerticalContinuous, 31.2741, 24.057, 6.01425, "31,27", "31,2741 kN"},
+        {ccWallHorizontal, 66.825, 22.275, 5.56875, "", ""},
+        {ccConcentratedLoad, 31.2741, 24.057, 6.01425, "", ""},
+        {ccBasementWall, 27.10422, 20.8494, 5.21235, "20,85", "20,8494 kN/mb"},
+        {ccColumn, 31.2741, 24.057, 6.01425, "6,01", "6,01425 kN"},
     };
     ProjectSession s;
     EXPECT_NEAR(v(s.current().Input.Gs), 31.2741, 1e-9);
     EXPECT_TRUE(Holds(WeightsOf(s).used, "31,27")) << WeightsOf(s).used;
-    EXPECT_TRUE(Holds(WeightsOf(s).printed, "31,27 kN")) << WeightsOf(s).printed;
+    EXPECT_TRUE(Holds(WeightsOf(s).printed, "31,2741 kN")) << WeightsOf(s).printed;
     // N_2d = N_0d + G_s of the external wall: 281.2 + 31.274
     EXPECT_NEAR(v(s.results().N_2d), 312.4741, 1e-9);
 
@@ -1088,7 +1090,7 @@ TEST_F(Session, ANewElementOfEveryCaseStoresThePrintedWeightItsCheckUses)
         if (*c.shown == 0) continue;
         const ShownWeights w = WeightsOf(s);
         EXPECT_TRUE(Holds(w.used, c.shown)) << c.calcCase << ": " << w.used;
-        EXPECT_TRUE(Holds(w.printed, c.shown)) << c.calcCase << ": " << w.printed;
+        EXPECT_TRUE(Holds(w.printed, c.printed)) << c.calcCase << ": " << w.printed;
     }
 }
 
@@ -1101,7 +1103,7 @@ TEST_F(Session, ComputedWeightsFollowEveryChangeAndEnteredOnesStay)
     s.editCurrent([](TProjectElement& e) { e.Input.h = 250; });
     EXPECT_NEAR(v(s.current().Input.Gs), 26.061750, 1e-9);
     EXPECT_NEAR(v(s.current().Input.Gs_s), 5.011875, 1e-9);
-    EXPECT_TRUE(Holds(WeightsOf(s).printed, "26,06 kN"));
+    EXPECT_TRUE(Holds(WeightsOf(s).printed, "26,06175 kN"));
     // A density from a table: 18 x 1.1 x 2.5 x 0.27 x 1.3 = 17.375 kN.
     EXPECT_EQ(s.storeEdit([](TProjectElement& e) { e.Input.ro_muru = 18; }), ProjectSession::TStore::Stored);
     EXPECT_NEAR(v(s.current().Input.Gs), 17.3745, 1e-9);
@@ -1112,7 +1114,8 @@ TEST_F(Session, ComputedWeightsFollowEveryChangeAndEnteredOnesStay)
     EXPECT_EQ(s.storeEdit([](TProjectElement& e) { e.Input.t = e.Input.l = 10000; }),
               ProjectSession::TStore::Refused);
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_NE(messages.messages[0].headline.find("ciężar własny ściany G_s = 495000,00 kN"), std::string::npos)
+    EXPECT_NE(orvtest::Shown(messages.messages[0].headline).find(PlainMarkup("ciężar własny ściany G_s = 495000,00 kN")),
+              std::string::npos)
         << messages.messages[0].headline;
     EXPECT_EQ(v(s.current().Input.l), 130.0);
 
@@ -1182,11 +1185,11 @@ TEST_F(Session, AFileWithStaleWeightsOpensWithTheWeightsItsCheckUses)
     EXPECT_EQ(allBytes(t), good.substr(0, 3 * sizeof(TProjectElement)));
     ASSERT_TRUE(t.setCurrent(0));
     EXPECT_TRUE(Holds(WeightsOf(t).used, "31,27"));
-    EXPECT_TRUE(Holds(WeightsOf(t).printed, "31,27 kN"));
+    EXPECT_TRUE(Holds(WeightsOf(t).printed, "31,2741 kN"));
     EXPECT_NEAR(v(t.results().N_2d), 312.4741, 1e-9);
     ASSERT_TRUE(t.setCurrent(2));
     EXPECT_TRUE(Holds(WeightsOf(t).used, "6,01"));
-    EXPECT_TRUE(Holds(WeightsOf(t).printed, "6,01 kN"));
+    EXPECT_TRUE(Holds(WeightsOf(t).printed, "6,01425 kN"));
     // The entered weight stays.
     ASSERT_TRUE(t.setCurrent(1));
     EXPECT_EQ(v(t.current().Input.Gs), 1.23);

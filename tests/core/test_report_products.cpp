@@ -442,9 +442,10 @@ TEST(ReportProducts, ThreeLoadBearingAreasAndTheSmallSectionFactorOfA12cmWall)
     EXPECT_NE(orvtest::Shown(sheet->Line(3).text()).find("A = 0,3000 m%I2%N,  f%Dd%N = 1,661 MPa"), std::string::npos);
 }
 
-// A value and its unit never part at a line's end: in every line of every
-// sheet the blank between them is a no-break space (byte 0xA0 of the stored
-// text), also for a value that is no number ("?").
+// A value and its unit never part at a line's end, nor a symbol and its "="
+// from their value: in every line of every sheet the blanks between them are
+// no-break spaces (byte 0xA0 of the stored text), also for a value that is no
+// number ("?").
 TEST(ReportProducts, EveryValueKeepsItsUnit)
 {
     SetDecimalSeparator(',');
@@ -467,6 +468,7 @@ TEST(ReportProducts, EveryValueKeepsItsUnit)
                 for (int n = 1; n <= sheet->Count; ++n) {
                     const std::string t = sheet->Line(n).text();
                     EXPECT_FALSE(std::regex_search(t, apart)) << "case " << c << ": " << t;
+                    EXPECT_EQ(t.find("= "), std::string::npos) << "case " << c << ": " << t;
                     pairs += static_cast<int>(std::distance(std::sregex_iterator(t.begin(), t.end(), joined),
                                                             std::sregex_iterator()));
                     const std::string raw = sheet->Line(n).Text.raw();
@@ -486,12 +488,12 @@ TEST(ReportProducts, EveryValueKeepsItsUnit)
     std::vector<std::string> lines;
     for (int n = 1; n <= sheet->Count; ++n) lines.push_back(sheet->Line(n).text());
     EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        "Odległość między ścianami poprzecznymi lub innymi elementami usztywniającymi  b%De%N = "
+                        "Odległość między ścianami poprzecznymi lub innymi elementami usztywniającymi  b%De%N\u00a0=\u00a0"
                         "500,0\u00a0cm"),
               lines.end());
     BuildResultsReport(1, 2, 3, *in, r, *sheet);
     const std::string load = sheet->Line(3).text();
-    EXPECT_EQ(load.rfind("Obliczeniowe obciążenie pionowe w połowie wysokości zasypania gruntem   N%DSd%N = ", 0), 0u)
+    EXPECT_EQ(load.rfind("Obliczeniowe obciążenie pionowe w połowie wysokości zasypania gruntem   N%DSd%N\u00a0=\u00a0", 0), 0u)
         << load;
     EXPECT_EQ(load.substr(load.size() - 6), "\u00a0kN/m") << load;
     EXPECT_NE(sheet->Line(3).Text.raw().find("\xA0kN/m"), std::string::npos);

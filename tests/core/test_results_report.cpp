@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -216,6 +217,38 @@ TEST(ResultsReport, HorizontalWallArch)
         {"Warunek jednostkowego obciążenia poziomego:", D, true},
         {"w%Dd%N = (-) 0,80 kN/m%I2%N  <  q%DRd%N = 1,60 kN/m%I2%N     (50,0%)", clNavy, false},
     });
+}
+
+// An arch model over openings, or too slender, is calculated as a beam: the
+// results say so and why, in the trace's words.
+TEST(ResultsReport, AnArchTakenAsABeamSaysWhy)
+{
+    SetDecimalSeparator(',');
+    struct Row {
+        u32 model;
+        bool openings;
+        double h;
+        const char* why;
+    } rows[] = {
+        {4, true, 250, "Zdefiniowano otwory w ścianie rozpiętej łukowo -> będzie obliczana jak belka w kierunku pionowym."},
+        {3, true, 250, "Zdefiniowano otwory w ścianie rozpiętej łukowo -> będzie obliczana jak belka w kierunku poziomym."},
+        {4, false, 525, "Smukłość ściany h/t = 21,00 > 20. Ściana rozpięta łukowo będzie obliczana jak belka w kierunku pionowym."},
+    };
+    for (const Row& row : rows) {
+        auto in = orvtest::DefaultInput(ccWallHorizontal);
+        in->SchematScianyTyp = row.model;
+        in->h = row.h;
+        in->l = 300;
+        in->ScianaZOtworami = row.openings ? 1 : 0;
+        in->LiczbaOkien = row.openings ? 1 : 0;
+        in->Okna[0] = TOpening{100, 80, 90, 120};
+        TTraceLines trace;
+        TCalcResults r;
+        ASSERT_EQ(CalcElement(trace, *in, r), 0) << row.why;
+        const std::string why = Report(*in, r)->Line(2).text();
+        EXPECT_EQ(orvtest::Shown(why), row.why);
+        EXPECT_NE(std::find(trace.begin(), trace.end(), std::string_view(why)), trace.end());
+    }
 }
 
 TEST(ResultsReport, HorizontalWallCantileverWithNegativeMoment)
@@ -473,7 +506,7 @@ TEST(DesignSituation, ThreeLines)
     EXPECT_EQ(sheet->Count, 4);
     EXPECT_EQ(sheet->Line(1).text(), "Sytuacja obliczeniowa: @@przejściowa");
     EXPECT_EQ(sheet->Line(2).text(), "Kategoria wykonania robót: @@A");
-    EXPECT_EQ(sheet->Line(3).text(), "%S®%N   Częściowy współczynnik bezpieczeństwa dla muru @@%Sg%N%Dm%N = 2,2");
+    EXPECT_EQ(orvtest::Shown(sheet->Line(3).text()), "%S®%N   Częściowy współczynnik bezpieczeństwa dla muru @@%Sg%N%Dm%N = 2,2");
     EXPECT_EQ(sheet->Line(4).text(), "");
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(sheet->Line(i).X1, 2);
     in->sytuacja = 7;

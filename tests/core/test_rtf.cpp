@@ -283,7 +283,7 @@ TEST(ResultsRtf, WrittenFileIsReadBackWithPolishLetters)
     const auto doc = orvtest::ParseRtf(bytes);
     ASSERT_TRUE(doc.ok) << doc.error;
     EXPECT_NE(doc.text.find("Warunek nośności w strefie środkowej:"), std::string::npos);
-    EXPECT_NE(doc.text.find("N1R,d = Φ1·A·fd = "), std::string::npos) << doc.text;
+    EXPECT_NE(orvtest::Shown(doc.text).find("N1R,d = Φ1·A·fd = "), std::string::npos) << doc.text;
     EXPECT_NE(doc.text.find("(!!!)"), std::string::npos);
     int red = 0;
     for (const std::string& w : doc.controls) red += w == "cf2";

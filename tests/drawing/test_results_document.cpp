@@ -9,6 +9,9 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
+
+#include <memory>
+#include <utility>
 #include <QTextTable>
 #include <QRegularExpression>
 
@@ -266,33 +269,42 @@ TEST(ResultsDocument, AValueAndItsUnitStayOnOneLineAtEveryWidth)
 {
     App app;
     SetDecimalSeparator(',');
-    const auto in = orvtest::BasementWall();
-    TTraceLines trace;
-    TCalcResults r;
-    ASSERT_EQ(CalcElement(trace, *in, r), 0);
-    TReportSheet sheet;
-    BuildResultsReport(1, 2, 3, *in, r, sheet);
-    // "… N_Sd = 369,06 kN/m" as the results view has it, narrowed a pixel at a time
-    static const QRegularExpression unit(QStringLiteral("^(MPa|kN|kNm|cm|m|mb)(?![A-Za-z])"));
+    // the basement wall's "N_Sd = 369,06 kN/m"; a small pier's "Φ1,y = 0,8644" and
+    // "f_d = … = 5,313 MPa/(2,2·1,075) = …"
+    auto pier = orvtest::DefaultInput(ccColumn);
+    pier->t = pier->t2 = 25;
+    const std::unique_ptr<TCalcInput> inputs[] = {orvtest::BasementWall(), std::move(pier)};
     int breaks = 0;
-    for (int width = 900; width >= 120; --width) {
-        Doc d(width);
-        d.fill(sheet);
-        for (int row = 0; row < d.table()->rows(); ++row) {
-            const QTextBlock b = d.cell(row, 0);
-            const QString text = b.text();
-            const QTextLayout* layout = b.layout();
-            for (int i = 1; i < layout->lineCount(); ++i) {
-                ++breaks;
-                const int start = layout->lineAt(i).textStart();
-                const QString before = text.left(start).trimmed();
-                const bool afterValue = !before.isEmpty() && before.back().isDigit() && start > 0 &&
-                                        (text[start - 1] == QLatin1Char(' ') || text[start - 1] == QChar(0xA0));
-                EXPECT_FALSE(afterValue && unit.match(text.mid(start)).hasMatch())
-                    << width << ": " << text.left(start).toStdString() << " | " << text.mid(start).toStdString();
+    for (const auto& in : inputs) {
+        TTraceLines trace;
+        TCalcResults r;
+        ASSERT_EQ(CalcElement(trace, *in, r), 0);
+        TReportSheet sheet;
+        BuildResultsReport(1, 2, 3, *in, r, sheet);
+        // "… N_Sd = 369,06 kN/m" as the results view has it, narrowed a pixel at a time
+        static const QRegularExpression unit(QStringLiteral("^(MPa|kN|kNm|cm|m|mb)(?![A-Za-z])"));
+        for (int width = 900; width >= 300; --width) {  // every piece fits a line
+            Doc d(width);
+            d.fill(sheet);
+            for (int row = 0; row < d.table()->rows(); ++row) {
+                const QTextBlock b = d.cell(row, 0);
+                const QString text = b.text();
+                const QTextLayout* layout = b.layout();
+                for (int i = 1; i < layout->lineCount(); ++i) {
+                    ++breaks;
+                    const int start = layout->lineAt(i).textStart();
+                    const QString before = text.left(start).trimmed();
+                    const bool afterValue = !before.isEmpty() && before.back().isDigit() && start > 0 &&
+                                            (text[start - 1] == QLatin1Char(' ') || text[start - 1] == QChar(0xA0));
+                    EXPECT_FALSE(afterValue && unit.match(text.mid(start)).hasMatch())
+                        << width << ": " << text.left(start).toStdString() << " | " << text.mid(start).toStdString();
+                    // nor a symbol and its "=" from their value, nor a quotient's halves
+                    EXPECT_FALSE(before.endsWith(QLatin1Char('=')) || before.endsWith(QLatin1Char('/')))
+                        << width << ": " << text.left(start).toStdString() << " | " << text.mid(start).toStdString();
+                }
             }
+            if (HasFailure()) return;
         }
-        if (HasFailure()) return;
     }
     EXPECT_GT(breaks, 1000);
 }

@@ -43,6 +43,7 @@
 #include "mainwindow/EditorHelp.h"
 #include "mainwindow/ElementEditor.h"
 #include "mainwindow/ZunMain.h"
+#include "tests/core/support/CalcSupport.h"
 #include "tests/core/support/TestSupport.h"
 
 using namespace orv;
@@ -599,7 +600,8 @@ TEST_F(ElementCommands, AMomentAboveItsFieldsRangeIsRefused)
     window->editor()->Msdx1ButtonClick();
     ASSERT_EQ(messages.messages.size(), before + 1);
     EXPECT_EQ(messages.messages.back().headline, "Wartość spoza zakresu.");
-    EXPECT_EQ(messages.messages.back().text, "moment zginający M_Sd,x = 4000000,00 kNm\rWartość maksymalna: 200000,00 kNm");
+    EXPECT_EQ(orvtest::Shown(messages.messages.back().text),
+              PlainMarkup("moment zginający M_Sd,x = 4000000,00 kNm\rWartość maksymalna: 200000,00 kNm"));
     // Neither the moment (not cut to 200 000) nor the dialog's choices are kept.
     EXPECT_EQ(session().current().Input.Msdx, 5.0);
     EXPECT_EQ(session().current().Input.MsdxDef, 0);

@@ -27,6 +27,7 @@
 #include "core/ProjectSession.h"
 #include "core/ZunEditor.h"
 #include "mainwindow/ElementEditor.h"
+#include "tests/core/support/CalcSupport.h"
 #include "tests/core/support/TestSupport.h"
 
 using namespace orv;
@@ -647,8 +648,9 @@ TEST_F(ElementEditor, AStoreWhoseFollowingValueLeavesItsRangeIsRefusedWhole)
     type(l, "10000");
     EXPECT_FALSE(editor_->commitFocused());
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].headline, "Wartość spoza zakresu.\rciężar własny ściany G_s = 400000,00 kN\r"
-                                             "Wartość maksymalna: 200000,00 kN");
+    EXPECT_EQ(orvtest::Shown(messages.messages[0].headline),
+              PlainMarkup("Wartość spoza zakresu.\rciężar własny ściany G_s = 400000,00 kN\r"
+                          "Wartość maksymalna: 200000,00 kN"));
     EXPECT_EQ(input().l, 100.0);
     EXPECT_FALSE(session.modified());
     EXPECT_EQ(results.count, 0);
@@ -708,7 +710,8 @@ TEST_F(ElementEditor, AutomaticColumnMomentAboveItsRangeRefusesTheForce)
     EXPECT_FALSE(editor_->commitFocused());
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].headline, "Wartość spoza zakresu."); // the message of M_Sd,x
-    EXPECT_EQ(messages.messages[0].text, "moment zginający M_Sd,x = 400000,00 kNm\rWartość maksymalna: 200000,00 kNm");
+    EXPECT_EQ(orvtest::Shown(messages.messages[0].text),
+              PlainMarkup("moment zginający M_Sd,x = 400000,00 kNm\rWartość maksymalna: 200000,00 kNm"));
     EXPECT_EQ(input().Sily[0].NSd, 100.0);
     EXPECT_EQ(input().Msdx, 3.0);
     EXPECT_EQ(find("Msdx1")->text(), "3,00");

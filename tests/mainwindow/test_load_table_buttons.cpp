@@ -24,6 +24,7 @@
 #include "mainwindow/ElementEditor.h"
 #include "mainwindow/LoadTableButtons.h"
 #include "platform/MakerLibrary.h"
+#include "tests/core/support/CalcSupport.h"
 #include "tests/core/support/TestSupport.h"
 #include "tests/platform/support/LoadTableDriver.h"
 
@@ -310,7 +311,8 @@ TEST_F(LoadTableButtons, ALoadAboveItsFieldsRangeIsRefusedWhole)
     ASSERT_TRUE(heavy.shown);
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].headline, "Wartość spoza zakresu.");
-    EXPECT_EQ(messages.messages[0].text, "obciążenie stałe stropu górnego g_d = 42,19 kN/m\rWartość maksymalna: 30,00 kN/m");
+    EXPECT_EQ(orvtest::Shown(messages.messages[0].text),
+              PlainMarkup("obciążenie stałe stropu górnego g_d = 42,19 kN/m\rWartość maksymalna: 30,00 kN/m"));
     // Nothing of the table is kept: load, rows, band width and its flag.
     EXPECT_EQ(input().g3d, 1.0);
     EXPECT_EQ(shown("g3d"), "1,00");

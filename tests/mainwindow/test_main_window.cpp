@@ -293,6 +293,16 @@ TEST_F(MainWindow, TheReaderSelectsAndCopiesTheResultsAndAnEditRenewsThem)
     type("t1a", thickness);
     EXPECT_EQ(resultsText(), before);
     EXPECT_EQ(picture(), plain);
+
+    // Copied as the report reads, without the marks that steer the view's
+    // breaks: a small pier's "f_d = … = 3,655 MPa/(2,2·1,125)".
+    window->session().setCase(ccColumn);
+    window->session().editCurrent([](TProjectElement& e) { e.Input.t = e.Input.t2 = 25; });
+    QTest::keyClick(results, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(results, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    EXPECT_TRUE(copied->text().contains(QStringLiteral(" MPa/("))) << copied->text().toStdString();
+    EXPECT_FALSE(copied->html().contains(QChar(0x2060)));
 }
 
 TEST_F(MainWindow, ExampleOpensAndAnEditFollowsThroughToVerdictAndResults)

@@ -30,6 +30,7 @@
 #include "mainwindow/OpeningsPanel.h"
 #include "platform/MakerLibrary.h"
 #include "platform/SlabLibrary.h"
+#include "tests/core/support/CalcSupport.h"
 #include "tests/core/support/TestSupport.h"
 
 using namespace orv;
@@ -478,8 +479,9 @@ TEST_F(JointMembers, ASlabsJAboveItsRangeIsRefused)
     });
     clickDots("J5");
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].headline, "Wartość spoza zakresu.\rmoment bezwładności ściany dolnej J_5 = "
-                                             "133333333,3 cm⁴\rWartość maksymalna: 100000000,0 cm⁴");
+    EXPECT_EQ(orvtest::Shown(messages.messages[0].headline),
+              PlainMarkup("Wartość spoza zakresu.\rmoment bezwładności ściany dolnej J_5 = "
+                          "133333333,3 cm⁴\rWartość maksymalna: 100000000,0 cm⁴"));
     EXPECT_EQ(std::memcmp(&before, &session.current().Input, sizeof before), 0);
     EXPECT_EQ(slabs->rememberedSetting(1), remembered);
     EXPECT_FALSE(session.modified());

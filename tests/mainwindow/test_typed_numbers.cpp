@@ -31,6 +31,7 @@
 #include "dialogs/nomlib/NomDialogs.h"
 #include "mainwindow/ElementEditor.h"
 #include "printing/jollib/JolDialogs.h"
+#include "tests/core/support/CalcSupport.h"
 #include "tests/core/support/TestSupport.h"
 
 using namespace orv;
@@ -367,8 +368,9 @@ TEST_P(TypedNumbers, AValueThatFollowsAStoreNamesTheLimitItPassed)
     type(find("l1"), "10000");
     EXPECT_FALSE(editor().commitFocused());
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].headline, shownStd("Wartość spoza zakresu.\rciężar własny ściany G_s = 400000,00 kN\r"
-                                                      "Wartość maksymalna: 200000,00 kN"));
+    EXPECT_EQ(orvtest::Shown(messages.messages[0].headline),
+              PlainMarkup(shownStd("Wartość spoza zakresu.\rciężar własny ściany G_s = 400000,00 kN\r"
+                                   "Wartość maksymalna: 200000,00 kN")));
     EXPECT_EQ(input().l, 100.0);
 }
 

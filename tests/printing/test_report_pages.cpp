@@ -909,7 +909,7 @@ TEST_F(ReportPdf, ACommentLineWithPercentGStaysWithinTheMargins)
 
 TEST_F(ReportPdf, AValueAndItsUnitStayOnOneLine)
 {
-    // the basement wall's "b_e = 500,0 cm" reaches past the right margin
+    // the basement wall's "b_e = 600,0 cm" and "N_Sd = … kN/m" reach past the right margin
     int basement = -1;
     for (int i = 0; i < session.count() && basement < 0; ++i) {
         TProjectElement e;
@@ -918,7 +918,10 @@ TEST_F(ReportPdf, AValueAndItsUnitStayOnOneLine)
     }
     ASSERT_GE(basement, 0);
     session.setCurrent(basement);
-    session.storeEdit([](TProjectElement& e) { e.Input.be = 500; });
+    session.storeEdit([](TProjectElement& e) {
+        e.Input.be = 600;
+        e.Input.N0_mb = 179;  // N_Sd = 194,17 kN/m
+    });
     TReportRequest rq = request();
     rq.header.PrintParts[4] = 0;  // the current element
     const QStringList lines = PdfLayoutText(render(rq)).split(QLatin1Char('\n'));
@@ -929,11 +932,13 @@ TEST_F(ReportPdf, AValueAndItsUnitStayOnOneLine)
         if (now.isEmpty()) continue;
         EXPECT_FALSE(!previous.isEmpty() && previous.back().isDigit() && unit.match(now).hasMatch())
             << previous.toStdString() << " | " << now.toStdString();
+        // a symbol and its "=" go on with their value
+        EXPECT_FALSE(now.endsWith(QLatin1Char('='))) << now.toStdString();
         previous = now;
     }
-    const auto at = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains("500,0"); });
+    const auto at = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains("600,0"); });
     ASSERT_NE(at, lines.end());
-    EXPECT_TRUE(at->simplified().endsWith(QStringLiteral("500,0 cm"))) << at->toStdString();
+    EXPECT_TRUE(at->simplified().endsWith(QStringLiteral("= 600,0 cm"))) << at->toStdString();
 }
 
 TEST_F(ReportPdf, TheAssumptionsEndWithAQuarterLineLikeTheInputData)

@@ -689,8 +689,8 @@ TEST_F(RtfExport, LibreOfficeKeepsParagraphsPolishLettersAndFigures)
     for (const char32_t c : {U'Φ', U'ρ', U'γ', U'β', U'→'})
         EXPECT_TRUE(all.contains(QString::fromUcs4(&c, 1))) << std::uint32_t(c);
     EXPECT_FALSE(all.contains(QStringLiteral("%S")));
-    // a value and its unit joined by the editor's own no-break space
-    EXPECT_TRUE(text.contains(QString::fromUtf8("Grubość ściany  \t t = 25,0\u00a0cm")));
+    // a symbol, its "=", its value and its unit joined by the editor's own no-break spaces
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Grubość ściany  \t t\u00a0=\u00a025,0\u00a0cm")));
     EXPECT_GE(text.filter(QRegularExpression("\\(!!!\\)$")).size(), 1);
     EXPECT_GT(text.size(), 200);
 

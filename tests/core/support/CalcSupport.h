@@ -74,14 +74,15 @@ struct CaseRun {
     orv::TCalcResults r;
     orv::u8 error = 255;
 
+    // a line, or a part of one, as a reader sees it
     bool has(const std::string& line) const
     {
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
+        return std::any_of(lines.begin(), lines.end(), [&](std::string_view s) { return Shown(std::string(s)) == line; });
     }
     bool mentions(const std::string& part) const
     {
         for (std::string_view s : lines)
-            if (s.find(part) != std::string::npos) return true;
+            if (Shown(std::string(s)).find(part) != std::string::npos) return true;
         return false;
     }
 };
