@@ -152,9 +152,9 @@ private:
 void SetMessageText(QLabel& label, const QString& text)
 {
     const std::string utf8 = text.toStdString();
-    const std::vector<TMarkupToken> tokens = ScanMarkup(utf8);
-    const bool markup =
-        std::any_of(tokens.begin(), tokens.end(), [](const TMarkupToken& t) { return t.kind == TMarkupToken::Code; });
+    const TMarkupScanner scanner(utf8, TMarkupCodes::Canvas);
+    bool markup = false;
+    for (std::size_t i = 0; i < utf8.size() && !markup; ++i) markup = scanner.codeAt(i);
     label.setTextFormat(markup ? Qt::RichText : Qt::PlainText);
     label.setText(markup ? QStringLiteral("<span style=\"white-space:pre-wrap\">%1</span>").arg(MarkupToHtml(utf8))
                          : text);
