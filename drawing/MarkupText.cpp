@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "core/Cp1250.h"
 #include "drawing/DrawPrimitives.h"
@@ -9,8 +10,6 @@
 namespace orv {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 bool IsCode(char c)
 {
@@ -270,7 +269,7 @@ void DrawRotatedRun(Canvas& canvas, int x, int y, TPoint& size, const std::strin
 void MarkupTextOutRotated(Canvas& canvas, TPoint p, const std::string& text, TRect& bounds,
                           char anchor, double angle)
 {
-    const double a = angle * kPi / 180.0, c = std::cos(a), s = std::sin(a);
+    const double a = angle * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a);
     const int w = MarkupTextWidth(canvas, text);
     p = LimitPoint(p);
     int x = p.X, y = p.Y;
