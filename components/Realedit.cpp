@@ -60,6 +60,14 @@ TNumberKey TypeNumberKey(QLineEdit* edit, QChar c, bool minus)
     return TNumberKey::Typed;
 }
 
+void TShownNumber::show(QLineEdit* edit, double v, const QString& text)
+{
+    if (edit->isModified() || edit->text() != text) edit->setText(text);
+    shown_ = true;
+    number_ = v;
+    text_ = text;
+}
+
 TNumberEdit::TNumberEdit(Kind kind, QWidget* parent) : QLineEdit(parent), kind_(kind)
 {
     if (hasSpin()) {
@@ -95,11 +103,12 @@ bool TNumberEdit::parse(double& v) const
 bool TNumberEdit::textIsNumber() const
 {
     double v;
-    return parse(v);
+    return shown_.standsAsShown(this) || parse(v);
 }
 
 double TNumberEdit::value() const
 {
+    if (shown_.standsAsShown(this)) return shown_.number();
     double v;
     return parse(v) ? v : min_;
 }
@@ -131,7 +140,12 @@ QString TNumberEdit::FormatValue(double v) const
 
 void TNumberEdit::setValue(double v)
 {
-    setText(FormatValue(CheckValue(v)));
+    showValue(CheckValue(v));
+}
+
+void TNumberEdit::showValue(double v)
+{
+    shown_.show(this, v, FormatValue(v));
 }
 
 void TNumberEdit::refocus()
@@ -141,10 +155,11 @@ void TNumberEdit::refocus()
     });
 }
 
-bool TNumberEdit::checkText(bool emptyIsNumber)
+bool TNumberEdit::checkText(bool emptyIsNumber, bool held)
 {
     double v = 0;
-    if (!parse(v) || (!emptyIsNumber && text().trimmed().isEmpty())) {
+    if (held && shown_.standsAsShown(this)) v = shown_.number();
+    else if (!parse(v) || (!emptyIsNumber && text().trimmed().isEmpty())) {
         ShowNotANumberMessage();
         refocus();
         return false;
@@ -169,7 +184,9 @@ bool TNumberEdit::commit()
     checking_ = true;
     struct Reset { bool& flag; ~Reset() { flag = false; } } reset{checking_};
 
-    if (!checkText(true)) return false;
+    if (!checkText(true, true)) return false;
+    // Left with the text it showed: nothing is handed on, the text stays.
+    if (shown_.standsAsShown(this)) return true;
     refused_ = false;
     emit exited();
     if (refused_) {
@@ -177,8 +194,7 @@ bool TNumberEdit::commit()
         refocus();
         return false;
     }
-    const double now = value();
-    setText(FormatValue(CheckValue(now)));
+    showValue(CheckValue(value()));
     return true;
 }
 
@@ -196,9 +212,11 @@ bool TNumberEdit::stepAllowed()
     if (checking_) return false;
     checking_ = true;
     struct Reset { bool& flag; ~Reset() { flag = false; } } reset{checking_};
-    // A step starts from the number the field holds, never from what a text
+    // A step starts from the number the field shows, never from what a text
     // that is no number (or none) happens to read as.
-    return checkText(false);
+    if (!checkText(false, false)) return false;
+    shown_.forget();
+    return true;
 }
 
 void TNumberEdit::UpClick()

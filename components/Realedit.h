@@ -8,16 +8,56 @@
 //   TSpinSpeedRealEdit  real number with both (step 1.0)
 //   TIntegerSpinEdit    integer with a spin part
 // The forms read and write through value()/setValue() and store on
-// exited(), which is raised only for a valid value in range.
+// exited(), which is raised only for a valid value in range that the user
+// typed: a field left with the text it showed hands nothing on.
 #pragma once
 
 #include <QLineEdit>
 #include <QString>
 
+#include "components/FreeTextCombo.h"
+
 class QMenu;
 class QToolButton;
 
 namespace orv {
+
+// A number shown in a line edit with fewer digits than it holds. While the
+// text stands as shown (nothing typed since: QLineEdit::isModified() false),
+// the number is the one shown, every digit of it; once the user types, the
+// text is the number.
+class TShownNumber {
+public:
+    // Shows `text` for v; a text already standing untyped is not set again.
+    void show(QLineEdit* edit, double v, const QString& text);
+    bool standsAsShown(const QLineEdit* edit) const
+    {
+        return shown_ && !edit->isModified() && edit->text() == text_;
+    }
+    double number() const { return number_; }
+    // The text alone is the number from now on.
+    void forget() { shown_ = false; }
+
+private:
+    bool shown_ = false;
+    double number_ = 0;
+    QString text_;
+};
+
+// An editable list of numbers (f_b, gamma_f, a slab's modulus): its text
+// follows the rule above, so a number shown with fewer digits than it holds
+// is read back whole until the user types or picks another item.
+class TNumberCombo : public TFreeTextCombo {
+    Q_OBJECT
+public:
+    explicit TNumberCombo(QWidget* parent = nullptr) : TFreeTextCombo(parent) {}
+    void showNumber(double v, const QString& text) { shown_.show(lineEdit(), v, text); }
+    bool standsAsShown() const { return shown_.standsAsShown(lineEdit()); }
+    double shownNumber() const { return shown_.number(); }
+
+private:
+    TShownNumber shown_;
+};
 
 class TNumberEdit : public QLineEdit {
     Q_OBJECT
@@ -40,11 +80,14 @@ public:
     bool editorEnabled() const { return editorEnabled_; }
     void setEditorEnabled(bool on) { editorEnabled_ = on; }
 
-    // The number of the text: empty reads 0, a text that is no number reads
-    // as the minimum. Writing clamps to the range (when max > min).
+    // The number shown, every digit of it, while its text stands untyped;
+    // otherwise the number of the text: empty reads 0, a text that is no
+    // number reads as the minimum. Writing clamps to the range (when
+    // max > min); showValue() shows v as it is, in range or not.
     double value() const;
     void setValue(double v);
-    // True when the text is empty or a number (what value() reads).
+    void showValue(double v);
+    // True when value() reads a number (a text that is empty counts).
     bool textIsNumber() const;
 
     double CheckValue(double v) const;
@@ -52,8 +95,9 @@ public:
 
     // The check of leaving the field, callable before a command acts on the
     // data: a text that is no number or a value out of range is refused with
-    // the message and the focus kept; otherwise exited() is raised and the
-    // text rewritten. True when the value was taken.
+    // the message and the focus kept, also a value left untyped; a typed
+    // value is handed on by exited() and the text rewritten. True when the
+    // value was taken or left as it stood.
     bool commit();
     // Called by a handler of exited() that cannot take the value: leaving is
     // refused (commit() false), the text stays and the focus comes back.
@@ -102,8 +146,9 @@ private:
     bool parse(double& v) const;
     void refocus();
     // The check of leaving: a text that is no number or a value out of range
-    // is refused with its message and the focus kept.
-    bool checkText(bool emptyIsNumber);
+    // is refused with its message and the focus kept. `held`: an untyped
+    // text is checked as the number it shows.
+    bool checkText(bool emptyIsNumber, bool held);
     bool stepAllowed();
     void layoutParts();
 
@@ -117,6 +162,7 @@ private:
     bool speedButtonVisible_ = true;
     bool checking_ = false;
     bool refused_ = false;
+    TShownNumber shown_;
     QToolButton* up_ = nullptr;
     QToolButton* down_ = nullptr;
     QToolButton* speed_ = nullptr;

@@ -67,6 +67,18 @@ void PrepareOpenDialogDir(const std::string& defaultDir, std::string& initialDir
     if (ReadOpenDirType() == 0) ReadLastUsedDirectory(defaultDir, initialDir);
 }
 
+std::string FileDialogFolder(const std::string& programDir)
+{
+    std::string dir;
+    switch (ReadOpenDirType()) {
+    case 0: ReadLastUsedDirectory(programDir, dir); break;
+    case 1: dir = programDir; break;
+    case 2: dir = readString("Directory", programDir); break;
+    default: break;
+    }
+    return dir;
+}
+
 void RememberDirectory(const std::string& dir)
 {
     if (ReadOpenDirType() == 0) WriteLastUsedDirectory(dir);

@@ -40,6 +40,10 @@ void WriteLastUsedDirectory(const std::string& dir);
 // With "OpenDirTyp" 0 the file dialog starts in the last used folder
 // (default `defaultDir`); otherwise `initialDir` is left alone.
 void PrepareOpenDialogDir(const std::string& defaultDir, std::string& initialDir);
+// The folder the file dialogs start in, by "OpenDirTyp": 0 the last used
+// folder, 1 the program's folder `programDir`, 2 the stored "Directory"
+// (default `programDir`); empty, the current folder, for any other value.
+std::string FileDialogFolder(const std::string& programDir);
 // With "OpenDirTyp" 0 remembers `dir` as the last used folder.
 void RememberDirectory(const std::string& dir);
 

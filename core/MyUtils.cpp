@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include "core/MessageService.h"
 #include "core/Version.h"
@@ -128,6 +129,13 @@ std::to_chars_result WriteDigits(char* first, char* last, const char* digits, st
 
 char DecimalSeparator() { return g_decimalSeparator; }
 void SetDecimalSeparator(char sep) { g_decimalSeparator = sep ? sep : '.'; }
+
+bool Exceeds(double a, double b, double scale)
+{
+    const double m = std::max({std::fabs(a), std::fabs(b), std::fabs(scale)});
+    if (!std::isfinite(m)) return a > b;
+    return a - b > 8 * std::numeric_limits<double>::epsilon() * m;
+}
 
 double RoundHalfEven(double v) { return std::nearbyint(v); }
 

@@ -23,6 +23,19 @@ double RoundHalfEven(double v);
 // The same into an int, saturating at the int range; NaN gives 0.
 int RoundToInt(double v);
 
+// --- limits
+// Lengths are typed in decimals and held in binary, so a sum or a ratio
+// that meets its limit exactly may miss it by a few units in the last place
+// (3,24/0,18 gives 18,000000000000004). a exceeds b when a - b is more than
+// 8 units in the last place of the largest magnitude that formed them
+// (|a|, |b| and `scale`); a thousandth of a millimetre over still exceeds.
+bool Exceeds(double a, double b, double scale = 0);
+inline bool IsBelow(double a, double b, double scale = 0) { return Exceeds(b, a, scale); }
+inline bool NearlyEqual(double a, double b, double scale = 0)
+{
+    return !Exceeds(a, b, scale) && !Exceeds(b, a, scale);
+}
+
 // --- numbers
 // The text of every number shown with a fixed number of decimals (0 to 18,
 // others clamped): the value is taken to its 15 significant digits, which

@@ -38,12 +38,19 @@ void showCutNotice(const TFileResult& r)
     if (!r.cutNotice.empty()) ShowMessageDialog("Komentarz projektu obcięty", r.cutNotice, mdWarning, mbOK);
 }
 
+void showRepairNotice(const std::string& fileName, const std::vector<TElementRepair>& repairs)
+{
+    if (repairs.empty()) return;
+    ShowMessageDialog("Wartości spoza list wyboru", ChoiceRepairNotice(ExtractFileName(fileName), repairs),
+                      mdWarning, mbOK);
+}
+
 } // namespace
 
-ProjectSession::ProjectSession(SlabStartHook slabStart, InputsSelectable selectable)
+ProjectSession::ProjectSession(SlabStartHook slabStart, ChoicesMissing missing)
     : edit_(std::make_unique<TProjectElement>()),
       slabStart_(std::move(slabStart)),
-      selectable_(std::move(selectable))
+      missing_(std::move(missing))
 {
     trace_.setRead(false);
     workTrace_.setRead(false);
@@ -55,7 +62,7 @@ ProjectSession::ProjectSession(SlabStartHook slabStart, InputsSelectable selecta
 ProjectSession::~ProjectSession() = default;
 
 void ProjectSession::setSlabStartHook(SlabStartHook hook) { slabStart_ = std::move(hook); }
-void ProjectSession::setInputsSelectable(InputsSelectable predicate) { selectable_ = std::move(predicate); }
+void ProjectSession::setChoicesMissing(ChoicesMissing missing) { missing_ = std::move(missing); }
 
 void ProjectSession::addObserver(IProjectObserver* observer)
 {
@@ -209,16 +216,18 @@ void ProjectSession::newProject()
     RecalculateElement();
 }
 
-TFileResult ProjectSession::replaceFromFile(const std::string& fileName, bool& weightsChanged)
+TFileResult ProjectSession::replaceFromFile(const std::string& fileName, bool& weightsChanged,
+                                            std::vector<TElementRepair>& repairs)
 {
     std::vector<std::string> lines;
-    TFileResult r = LoadProjectFile(fileName, elements_, lines, spare_);
+    TFileResult r = LoadProjectFile(fileName, elements_, lines, spare_, &repairs);
     if (!r.ok()) return r;
     trimStorage();
 
     // Weights stored apart from their dimensions (a file of another program
-    // or an older one) become the ones the checks use.
-    weightsChanged = false;
+    // or an older one) become the ones the checks use; repaired choices
+    // differ from the file likewise.
+    weightsChanged = !repairs.empty();
     for (TProjectElement& e : elements_)
         if (KeepSelfWeightsInStep(e.Input)) weightsChanged = true;
 
@@ -233,7 +242,8 @@ TFileResult ProjectSession::replaceFromFile(const std::string& fileName, bool& w
 TFileResult ProjectSession::open(const std::string& fileName)
 {
     bool weightsChanged = false;
-    TFileResult r = replaceFromFile(fileName, weightsChanged);
+    std::vector<TElementRepair> repairs;
+    TFileResult r = replaceFromFile(fileName, weightsChanged, repairs);
     if (!r.ok()) return r;
     fileName_ = fileName;
     untitledName_.clear();
@@ -241,6 +251,7 @@ TFileResult ProjectSession::open(const std::string& fileName)
     // Weights brought in step differ from the file, which a save mends.
     changeModified(weightsChanged);
     RecalculateElement();
+    showRepairNotice(fileName, repairs);
     showCutNotice(r);
     return r;
 }
@@ -248,13 +259,15 @@ TFileResult ProjectSession::open(const std::string& fileName)
 TFileResult ProjectSession::openAsUntitled(const std::string& fileName, const std::string& name)
 {
     bool weightsChanged = false;
-    TFileResult r = replaceFromFile(fileName, weightsChanged);
+    std::vector<TElementRepair> repairs;
+    TFileResult r = replaceFromFile(fileName, weightsChanged, repairs);
     if (!r.ok()) return r;
     fileName_.clear();
     untitledName_ = name;
     notify([](IProjectObserver& o) { o.projectReplaced(); });
     changeModified(true);
     RecalculateElement();
+    showRepairNotice(fileName, repairs);
     showCutNotice(r);
     return r;
 }
@@ -433,7 +446,8 @@ void ProjectSession::RecalculateElement()
     const TProjectElement& e = elements_[current_];
     if (!recalculation_) {
         verdict_ = TVerdict::ExceededOrNotCalculated;
-    } else if (selectable_ && !selectable_(e)) {
+    } else if (const u8 missing = missingOf(e)) {
+        NotOfferedResults(trace_, missing, results_);
         verdict_ = TVerdict::Error;
     } else if (CalcElement(trace_, e.Input, results_) > 0) {
         verdict_ = TVerdict::Error;
@@ -450,9 +464,9 @@ void ProjectSession::setTraceRead(bool read)
     trace_.setRead(read);
     if (!read || !recalculation_) return;
     const TProjectElement& e = elements_[current_];
-    if (selectable_ && !selectable_(e)) return;
     TCalcResults results; // the same as results_: the element is unchanged since
-    CalcElement(trace_, e.Input, results);
+    if (const u8 missing = missingOf(e)) NotOfferedResults(trace_, missing, results);
+    else CalcElement(trace_, e.Input, results);
 }
 
 bool ProjectSession::GetElementRecord(int i, TProjectElement& element) const
@@ -465,7 +479,8 @@ bool ProjectSession::GetElementRecord(int i, TProjectElement& element) const
 bool ProjectSession::CalculateElement(int i, TCalcResults& results)
 {
     if (i < 0 || i >= count()) return false;
-    CalcElement(workTrace_, elements_[i].Input, results);
+    if (const u8 missing = missingOf(elements_[i])) NotOfferedResults(workTrace_, missing, results);
+    else CalcElement(workTrace_, elements_[i].Input, results);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "core/CommonParamsUnit.h"
 #include "core/ZunCalc.h"
 #include "core/ZunFiles.h"
+#include "core/ZunProject.h"
 #include "core/ZunTypes.h"
 
 namespace orv {
@@ -45,18 +46,19 @@ public:
     // the 20 doubles of the first slab block and returns true, or returns
     // false when it has none to give.
     using SlabStartHook = std::function<bool(std::array<double, 20>& block)>;
-    // Whether the element's concrete class and steel grade can be offered
-    // (the catalogue knows them); without it both always can.
-    using InputsSelectable = std::function<bool(const TProjectElement& element)>;
+    // What of the element's concrete class and steel grade cannot be
+    // offered (TMissingChoice bits; 0 when the catalogues know both);
+    // without it both always can.
+    using ChoicesMissing = std::function<u8(const TProjectElement& element)>;
 
     // A new project of one default element, calculated.
-    explicit ProjectSession(SlabStartHook slabStart = {}, InputsSelectable selectable = {});
+    explicit ProjectSession(SlabStartHook slabStart = {}, ChoicesMissing missing = {});
     ~ProjectSession();
     ProjectSession(const ProjectSession&) = delete;
     ProjectSession& operator=(const ProjectSession&) = delete;
 
     void setSlabStartHook(SlabStartHook hook);
-    void setInputsSelectable(InputsSelectable predicate);
+    void setChoicesMissing(ChoicesMissing missing);
 
     void addObserver(IProjectObserver* observer);
     void removeObserver(IProjectObserver* observer);
@@ -69,7 +71,9 @@ public:
     // Replaces the project by the file's; on failure nothing changes. Self
     // weights computed from the dimensions are brought in step with them;
     // when one differed from the file the project is modified. A comment cut
-    // on reading is told at once (the result's cutNotice).
+    // on reading is told at once (the result's cutNotice), and so are the
+    // choices found outside their lists (ChoiceRepairNotice), which also mark
+    // the project modified.
     TFileResult open(const std::string& fileName);
     // Replaces the project by the file's as a new project (an example): no
     // file name, `name` until the first save, modified since it was never
@@ -148,8 +152,10 @@ public:
     void setRecalculation(bool on);
     // Recalculates the current element: with the toggle off nothing is
     // calculated (the old results stay) and the verdict is
-    // ExceededOrNotCalculated; data that cannot be offered give Error.
-    // Always tells the observers.
+    // ExceededOrNotCalculated; an element whose concrete class or steel
+    // grade cannot be offered is not calculated either: its results hold
+    // only that (NotOfferedResults) and the verdict is Error. Always tells
+    // the observers.
     void RecalculateElement();
     TVerdict verdict() const { return verdict_; }
     const TCalcResults& results() const { return results_; }
@@ -163,8 +169,9 @@ public:
     // --- for printing ----------------------------------------------------------
     // Copies element i whole; false (nothing copied) for an index out of range.
     bool GetElementRecord(int i, TProjectElement& element) const;
-    // Calculates element i by its own case, toggle and selection aside, into
-    // `results`; the current element's results and trace stay as they are.
+    // Calculates element i by its own case, the toggle aside, into
+    // `results`, by the rule of RecalculateElement for what cannot be
+    // offered; the current element's results and trace stay as they are.
     // False for an index out of range.
     bool CalculateElement(int i, TCalcResults& results);
     // The figure sizes become the defaults of new projects.
@@ -177,7 +184,9 @@ private:
     void TakeJointDefaults(TCalcInput& in);
     void changeModified(bool modified);
     // weightsChanged: a computed self weight differed from the file's.
-    TFileResult replaceFromFile(const std::string& fileName, bool& weightsChanged);
+    // repairs: the choices repaired on reading.
+    TFileResult replaceFromFile(const std::string& fileName, bool& weightsChanged,
+                                std::vector<TElementRepair>& repairs);
     // The work copy into the current element when it differs (modified, recalculated).
     bool takeEdit();
     template <typename Fn>
@@ -206,7 +215,8 @@ private:
     TTraceLines workTrace_;                 // of CalculateElement, never read
     std::unique_ptr<TProjectElement> edit_; // work copy of editCurrent
     SlabStartHook slabStart_;
-    InputsSelectable selectable_;
+    ChoicesMissing missing_;
+    u8 missingOf(const TProjectElement& e) const { return missing_ ? missing_(e) : 0; }
     std::vector<IProjectObserver*> observers_;
 };
 

@@ -1,5 +1,7 @@
 #include "core/ZunAlphaTables.h"
 
+#include "core/MyUtils.h"
+
 namespace orv {
 
 // Coefficients alpha of PN-B-03002 Annex B.1, support cases 0..11. The
@@ -278,7 +280,7 @@ bool SelectAlphaTable(int model, int supportCase, std::uint8_t& isTablePlate, do
         }
     }
     const double hl = l != 0 ? h / l : 0.0;
-    isTablePlate = (hl >= 0.3 && hl <= 2.0) ? 1 : 0;
+    isTablePlate = (!IsBelow(hl, 0.3) && !Exceeds(hl, 2.0)) ? 1 : 0;
     verticalBeam = -1;
     horizontalBeam = -1;
     if (supportCase < 0 || supportCase >= AlphaTableCount) return false;

@@ -49,6 +49,7 @@ std::string CalcErrorText(int number)
     case 33: return "Zbyt mała średnica prętów ściskanych.";
     case 35: return "Stosunek wymiarów płyty muru poza zakresem tablic B.1 normy murowej.";
     case 37: return "Pola oddziaływania obciążeń skupionych nachodzą na siebie.";
+    case ceNotOffered: return "Nie obliczono elementu – jego klasy betonu lub gatunku stali nie ma do wyboru.";
     case 50: return "Brak rozwiązania (błąd nr " + std::to_string(number) + ").";
     default: return "Błąd nieopisany (nr " + std::to_string(number) + ").";
     }
@@ -267,7 +268,7 @@ u8 MasonryStrengthSection(TTraceLines& lines, int kind, int mortarClass, int mor
     results.Reached |= cpPartialFactor;
     lines.add("Przyjęto gamma_m = ", Val(1, gamma_m));
 
-    if (showSection && A < 0.3) {
+    if (showSection && IsBelow(A, 0.3)) {
         const double eta_A = SmallAreaFactor(A);
         results.eta_A = eta_A;
         lines.add("Ponieważ A<", Val(1, 0.3), " m2 -> eta_A = ", Val(2, eta_A));
@@ -303,7 +304,7 @@ u8 EffectiveHeightCheck(TTraceLines& lines, const TCalcInput& input, double t, d
     double rho = 1.0;
     const char* stiffened = nullptr; // the factor of the stiffening edges, when they count
     if (stiffening == 1) {
-        if (15 * t > l) {
+        if (Exceeds(15 * t, l)) {
             if (h <= 3.5 * l) {
                 const double q = rho * h / (3 * l);
                 rho = rho / (1 + q * q);
@@ -316,7 +317,7 @@ u8 EffectiveHeightCheck(TTraceLines& lines, const TCalcInput& input, double t, d
             lines.add("Ponieważ l>=15·t, przyjęto że ściana jest uszytwniona tylko z dołu i z góry");
         }
     } else if (stiffening == 2) {
-        if (30 * t > l) {
+        if (Exceeds(30 * t, l)) {
             if (h > l) {
                 rho = 0.5 * l / h;
             } else {
@@ -341,7 +342,7 @@ u8 EffectiveHeightCheck(TTraceLines& lines, const TCalcInput& input, double t, d
                                           static_cast<int>(input.KlasaZaprawy));
     results.SlendernessLimit = limit;
     const double slenderness = results.h_eff / t;
-    if (slenderness > limit) {
+    if (Exceeds(slenderness, limit)) {
         lines.add("Smukłość h_eff/t = ", Val(3, slenderness), "> ", Val(0, limit));
         AddErrorLine(lines, ceSlenderness);
         return ceSlenderness;
@@ -408,6 +409,16 @@ u8 CalcElement(TTraceLines& lines, const TCalcInput& input, TCalcResults& result
     }
     results.Error = error;
     return error;
+}
+
+u8 NotOfferedResults(TTraceLines& lines, u8 missing, TCalcResults& results)
+{
+    results = TCalcResults{};
+    results.Error = ceNotOffered;
+    results.Missing = missing;
+    lines.clear();
+    AddErrorLine(lines, ceNotOffered);
+    return ceNotOffered;
 }
 
 } // namespace orv

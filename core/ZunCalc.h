@@ -159,6 +159,7 @@ struct TCalcResults {
     double N_mRd_xy = 0;
     double N_2Rd_xy = 0;
     TRangeFault Fault;         // the value at fault of an error 50 from the range check
+    u8 Missing = 0;            // TMissingChoice bits of an error ceNotOffered
 
     bool reached(TCalcPart part) const { return (Reached & part) != 0; }
 };
@@ -180,6 +181,7 @@ constexpr u8 ceAnnexBackfill = 28;     // basement wall: backfill higher than th
 constexpr u8 ceNoCoefficientK = 36;    // unit and mortar combination without coefficient K
 constexpr u8 ceBearingsOverlap = 37;   // the bearings of two concentrated loads share the wall
 constexpr u8 ceUnknownCase = 38;       // case byte outside 0..5
+constexpr u8 ceNotOffered = 39;        // concrete class or steel grade not offered: not calculated
 constexpr u8 ceInvalidInput = 50;      // a number that is not finite, f_b <= 0, unknown kind or index
 
 // Message of an error number (with report mark-up in a few texts).
@@ -297,5 +299,12 @@ bool ResultsFinite(const TCalcResults& results);
 // outside its editor range gives ceInvalidInput before the case runs, named
 // in results.Fault, and so does a result that is no finite number after it.
 u8 CalcElement(TTraceLines& lines, const TCalcInput& input, TCalcResults& results);
+
+// What an element needs that the catalogues do not offer, as bits.
+enum TMissingChoice : u8 { cmConcreteClass = 1, cmSteelGrade = 2 };
+// An element whose concrete class or steel grade cannot be chosen is not
+// calculated: the results hold only ceNotOffered and what is missing, the
+// trace only its message. Returns ceNotOffered.
+u8 NotOfferedResults(TTraceLines& lines, u8 missing, TCalcResults& results);
 
 } // namespace orv

@@ -190,7 +190,7 @@ u8 CalcWallVerticalContinuous(TTraceLines& lines, const TCalcInput& input, TCalc
                   on4 ? "+p4"sv : ""sv, on6 ? "+p6"sv : ""sv, on7 ? "+p7"sv : ""sv, "):");
         lines.add("Siła w przekroju 1-1 N_1d = ", Val(2, N_1d), " kN");
         const double sigma_cd = N_1d / A;
-        if (sigma_cd < ContinuousModelMinStress / 1000) {
+        if (IsBelow(sigma_cd, ContinuousModelMinStress / 1000)) {
             lines.add("sigma_cd = ", Val(3, sigma_cd / 1000), " MPa < 0.25 MPa");
             results.sigma_cd = 1000 * sigma_cd;
             AddErrorLine(lines, ceLowMeanStress);
@@ -202,7 +202,7 @@ u8 CalcWallVerticalContinuous(TTraceLines& lines, const TCalcInput& input, TCalc
         // End sections: the eccentricity raised to 0.05 t at least, Phi, N_R and the utilisation.
         auto endSection = [&](SectionValues& sv, std::string_view n, double N, double e, std::string_view raised,
                               std::string_view capacity) {
-            if (std::fabs(e) < e_min) {
+            if (IsBelow(std::fabs(e), e_min)) {
                 lines.add("Mimośród e_", n, " = ", Val(1, 100 * e), " cm < 0.05·t  -> e_", n, raised,
                           Val(1, 5 * t), " cm");
                 e = e_min;
@@ -229,7 +229,7 @@ u8 CalcWallVerticalContinuous(TTraceLines& lines, const TCalcInput& input, TCalc
         lines.add("Moment w przekroju m-m, wynikający z obciążenia ścian stropem, M_md = ", Val(2, M_md),
                   " kNm");
         lines.add("Siła w przekroju m-m N_md = ", Val(2, N_md), " kN");
-        if (std::fabs(e_m) < e_min) {
+        if (IsBelow(std::fabs(e_m), e_min)) {
             lines.add("Mimośród w strefie środkowej e_m = ", Val(1, 100 * e_m), " cm < 0.05·t -> e_m =0.05·t",
                       Val(1, 5 * t), " cm");
             e_m = e_min;

@@ -115,7 +115,7 @@ u8 CheckStrip(StripCheck& c, int j)
     if (k != -1) {
         u8 el = p.EdgeLeft, er = p.EdgeRight, et = p.EdgeTop, eb = p.EdgeBottom;
         SelectAlphaTable(2, k, isTable, H, L, r.mu, r.f_xd1, r.f_xd2, vb, hb, alpha, el, er, et, eb);
-        if (c.vertical && isTable && p.x + L == c.wallL) std::swap(el, er);
+        if (c.vertical && isTable && NearlyEqual(p.x + L, c.wallL)) std::swap(el, er);
         p.EdgeLeft = el;
         p.EdgeRight = er;
         p.EdgeTop = et;
@@ -259,12 +259,12 @@ u8 CalcWallHorizontal(TTraceLines& lines, const TCalcInput& input, TCalcResults&
         lines.add("Zdefiniowano otwory w ścianie rozpiętej łukowo -> będzie obliczana jak belka w kierunku pionowym.");
         model = 1;
     }
-    if (lCm / tCm > 20 && model == 3) {
+    if (Exceeds(lCm / tCm, 20) && model == 3) {
         lines.add("Smukłość ściany l/t = ", Val(2, lCm / tCm),
                   " > 20. Ściana rozpięta łukowo będzie obliczana jak belka w kierunku poziomym.");
         model = 0;
     }
-    if (hCm / tCm > 20 && model == 4) {
+    if (Exceeds(hCm / tCm, 20) && model == 4) {
         lines.add("Smukłość ściany h/t = ", Val(2, hCm / tCm),
                   " > 20. Ściana rozpięta łukowo będzie obliczana jak belka w kierunku pionowym.");
         model = 1;
@@ -323,7 +323,7 @@ u8 CalcWallHorizontal(TTraceLines& lines, const TCalcInput& input, TCalcResults&
     results.Reached |= cpPartialFactor;
     lines.add("Przyjęto gamma_m = ", Val(1, gamma_m));
 
-    if (results.A < 0.3) {
+    if (IsBelow(results.A, 0.3)) {
         const double eta_A = SmallAreaFactor(results.A);
         lines.add("Ponieważ A<", Val(1, 0.3), " m2 -> eta_A = ", Val(2, eta_A));
         results.f_xd1 = f_xk1 / (gamma_m * eta_A);

@@ -50,10 +50,11 @@ u8 CalcWallConcentrated(TTraceLines& lines, const TCalcInput& input, TCalcResult
         return ceInvalidInput;
     }
 
-    // Position of the bearing areas along the wall; a bearing at or below the
-    // foot of the wall (h_c <= 0) has no wall to spread into either.
-    bool outside = a1[0] + 0.5 * aL[0] > lcm || a1[0] - 0.5 * aL[0] < 0;
-    for (int k = 1; k < count; ++k) outside = outside || a1[k] + aL[k] > lcm;
+    // Position of the bearing areas along the wall, a bearing that ends at
+    // an end of the wall within it; a bearing at or below the foot of the
+    // wall (h_c <= 0) has no wall to spread into either.
+    bool outside = Exceeds(a1[0] + 0.5 * aL[0], lcm) || Exceeds(0.5 * aL[0], a1[0]);
+    for (int k = 1; k < count; ++k) outside = outside || Exceeds(a1[k] + aL[k], lcm);
     for (int k = 0; k < count; ++k) outside = outside || (hcm > 0 && !(hcm - hN[k] > 0));
     if (outside) {
         AddErrorLine(lines, ceLoadOutsideWall);
@@ -71,7 +72,7 @@ u8 CalcWallConcentrated(TTraceLines& lines, const TCalcInput& input, TCalcResult
     }
     for (int i = 0; i < count; ++i)
         for (int j = i + 1; j < count; ++j)
-            if (std::max(span[i].from, span[j].from) < std::min(span[i].to, span[j].to)) {
+            if (IsBelow(std::max(span[i].from, span[j].from), std::min(span[i].to, span[j].to), lcm)) {
                 results.Overlap[0] = span[i];
                 results.Overlap[1] = span[j];
                 AddErrorLine(lines, ceBearingsOverlap);

@@ -54,7 +54,7 @@ u8 CalcColumn(TTraceLines& lines, const TCalcInput& input, TCalcResults& results
         h_eff = s.h * 1.0 * rho_h;
         lines.add("Wysokość efektywna ściany h_eff,", axis, " = ro_h·ro_1·h = ", Val(3, h_eff), " m");
         const double slenderness = h_eff / thickness;
-        const bool tooSlender = slenderness > limit;
+        const bool tooSlender = Exceeds(slenderness, limit);
         lines.add("Smukłość h_eff,", axis, "/t = ", Val(3, slenderness), tooSlender ? "> " : "< ", Val(0, limit));
         if (tooSlender) return false;
         return true;

@@ -304,6 +304,11 @@ TGammaStore StoreGammaF(TCalcInput& in, const std::string& text)
 {
     double v = 0;
     if (!text.empty() && !TryTextToFloat(text, v)) return TGammaStore::NotANumber;
+    return StoreGammaF(in, v);
+}
+
+TGammaStore StoreGammaF(TCalcInput& in, double v)
+{
     if (!(v > 0)) return TGammaStore::NotPositive;
     if (Same(in.gf_muru, v)) return TGammaStore::Unchanged;
     in.gf_muru = v;
@@ -524,6 +529,11 @@ TGammaStore StoreStrength(TCalcInput& in, const std::string& text)
 {
     double v = 0;
     if (!text.empty() && !TryTextToFloat(text, v)) return TGammaStore::NotANumber;
+    return StoreStrength(in, v);
+}
+
+TGammaStore StoreStrength(TCalcInput& in, double v)
+{
     if (!(v > 0)) return TGammaStore::NotPositive;
     if (v > UnitStrengthLimit(in)) return TGammaStore::AboveLimit;
     if (Same(in.fb, v)) return TGammaStore::Unchanged;

@@ -104,6 +104,7 @@ enum class TGammaStore { Unchanged, Stored, NotANumber, NotPositive, AboveLimit 
 // number or not above 0; stored with the self weights following when they
 // are computed from density.
 TGammaStore StoreGammaF(TCalcInput& in, const std::string& text);
+TGammaStore StoreGammaF(TCalcInput& in, double v);
 
 // Choice fields: combos, check boxes and radio groups with one stored value.
 struct TChoiceField {
@@ -173,6 +174,7 @@ void ShowLimitMovedMessage(const TRangeFault& fault);
 // f_b typed into its combo (empty counts as 0); refused like gamma_f, and
 // above UnitStrengthLimit; joint walls follow.
 TGammaStore StoreStrength(TCalcInput& in, const std::string& text);
+TGammaStore StoreStrength(TCalcInput& in, double v);
 // With the walls above and below declared identical, their masonry records
 // and moduli E_2, E_5 take the wall's own masonry; otherwise nothing.
 void SyncJointWallsMasonry(TCalcInput& in);

@@ -31,14 +31,17 @@ std::string CatalogueCutNotice(const std::string& shownName, int maxRows, std::s
 namespace {
 
 // The lines of a file, read in blocks so that any length passes in bounded
-// memory.
+// memory, and no further than the first `limit` bytes.
 class TLineStream {
 public:
-    explicit TLineStream(const std::string& fileName) : file_(fs::path(fileName), std::ios::binary) {}
+    TLineStream(const std::string& fileName, std::size_t limit)
+        : file_(fs::path(fileName), std::ios::binary), limit_(limit)
+    {
+    }
 
     // The next line without its "\n" into `line`, its first `cap` bytes;
-    // `whole` false when it had more. False at the end of the file. `end` is
-    // the offset of the line's "\n" (or of the end of the file).
+    // `whole` false when it had more. False at the end of the file or of the
+    // limit. `end` is the offset of the line's "\n" (or of the end of the file).
     bool next(std::string& line, std::size_t cap, bool& whole, std::size_t& end)
     {
         line.clear();
@@ -46,7 +49,13 @@ public:
         bool any = false;
         for (;;) {
             if (pos_ == len_) {
-                file_.read(buf_, sizeof buf_);
+                // Every byte read so far is consumed: offset_ is their count.
+                const std::size_t want = std::min(sizeof buf_, limit_ - offset_);
+                if (want == 0) {
+                    cut_ = file_.peek() != std::ifstream::traits_type::eof();
+                    if (cut_) return false;
+                }
+                file_.read(buf_, static_cast<std::streamsize>(want));
                 len_ = static_cast<std::size_t>(file_.gcount());
                 pos_ = 0;
                 if (len_ == 0) {
@@ -72,10 +81,15 @@ public:
         }
     }
 
+    // Whether the file went on past the limit.
+    bool cut() const { return cut_; }
+
 private:
     std::ifstream file_;
     char buf_[4096];
     std::size_t pos_ = 0, len_ = 0, offset_ = 0;
+    std::size_t limit_;
+    bool cut_ = false;
 };
 
 } // namespace
@@ -86,28 +100,32 @@ std::string ReadCatalogueRows(const std::string& fileName, const TCatalogueLimit
     kept = 0;
     // A pipe or a device is no catalogue: it might never end.
     if (!FileExists(fileName)) return {};
-    TLineStream lines(fileName);
+    const auto cutNotice = [&] {
+        return CatalogueCutNotice(ExtractFileName(fileName), limits.maxRows, limits.maxBytes, kept);
+    };
+    // Past the limits the file is looked at for as many bytes again, a line
+    // ending there with its "\r\n"; what lies beyond that is left unread,
+    // inside a line too, and so told as cut.
+    const std::size_t lookAt = 2 * limits.maxBytes;
+    TLineStream lines(fileName, lookAt + 2);
     std::string line;
     bool whole = true;
     std::size_t end = 0;
-    if (!lines.next(line, 0, whole, end)) return {}; // the header
+    if (!lines.next(line, 0, whole, end)) return lines.cut() ? cutNotice() : std::string(); // the header
     // One byte more than a line may hold: its "\r" when it ends in "\r\n".
     while (lines.next(line, limits.maxLineBytes + 1, whole, end)) {
         if (whole && !line.empty() && line.back() == '\r') {
             line.pop_back();
             --end;
         }
-        if (!whole || line.size() > limits.maxLineBytes) continue;
-        const bool keep = kept < limits.maxRows && end <= limits.maxBytes;
-        // Past the limits the file is looked at for as many bytes again; what
-        // lies beyond that is left unread, and so told as cut.
-        if (!keep && end > 2 * limits.maxBytes)
-            return CatalogueCutNotice(ExtractFileName(fileName), limits.maxRows, limits.maxBytes, kept);
-        if (!row(line, keep)) continue;
-        if (!keep) return CatalogueCutNotice(ExtractFileName(fileName), limits.maxRows, limits.maxBytes, kept);
+        const bool fits = whole && line.size() <= limits.maxLineBytes;
+        const bool keep = fits && kept < limits.maxRows && end <= limits.maxBytes;
+        if (!keep && end > lookAt) return cutNotice();
+        if (!fits || !row(line, keep)) continue;
+        if (!keep) return cutNotice();
         ++kept;
     }
-    return {};
+    return lines.cut() ? cutNotice() : std::string();
 }
 
 bool FileExists(const std::string& fileName)

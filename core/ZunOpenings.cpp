@@ -1,6 +1,7 @@
 #include "core/ZunOpenings.h"
 
 #include "core/MessageService.h"
+#include "core/MyUtils.h"
 
 namespace orv {
 
@@ -28,8 +29,8 @@ int PrunedOpenings(const TCalcInput& in, TOpening (&out)[MaxOpenings])
     int kept = 0;
     for (int k = 0; k < n; ++k) {
         TOpening o = in.Okna[k];
-        if (o.x + o.l > wallL) o.l = wallL - o.x;
-        if (o.y + o.h > wallH) o.h = wallH - o.y;
+        if (Exceeds(o.x + o.l, wallL)) o.l = wallL - o.x;
+        if (Exceeds(o.y + o.h, wallH)) o.h = wallH - o.y;
         if (o.x < wallL && o.l > 0.0001 && o.y < wallH && o.h > 0.0001) out[kept++] = o;
     }
     return kept;
@@ -50,28 +51,31 @@ bool OpeningCollides(const TCalcInput& in, int editedIndex, double x, double y, 
 {
     const int n = OpeningCount(in);
     auto skip = [&](int k) { return k + 1 == editedIndex; };
+    // edges that meet in decimals meet, whatever their binary sums
+    auto lt = [](double a, double b) { return IsBelow(a, b); };
+    auto le = [](double a, double b) { return !Exceeds(a, b); };
     const double px[8] = {x, x + l, x, x + l, x + 0.01, x + l - 0.01, x + 0.01, x + l - 0.01};
     const double py[8] = {y, y, y + h, y + h, y + 0.01, y + 0.01, y + h - 0.01, y + h - 0.01};
     for (int k = 0; k < n; ++k) {
         if (skip(k)) continue;
         const TOpening o = in.Okna[k];
         for (int p = 0; p < 8; ++p)
-            if (o.x < px[p] && px[p] < o.x + o.l && o.y < py[p] && py[p] < o.y + o.h) return true;
+            if (lt(o.x, px[p]) && lt(px[p], o.x + o.l) && lt(o.y, py[p]) && lt(py[p], o.y + o.h)) return true;
     }
     for (int k = 0; k < n; ++k) {
         if (skip(k)) continue;
         const TOpening o = in.Okna[k];
-        if (o.x >= x && o.x + o.l <= x + l && o.y >= y && o.y + o.h <= y + h) return true;
+        if (le(x, o.x) && le(o.x + o.l, x + l) && le(y, o.y) && le(o.y + o.h, y + h)) return true;
     }
     for (int k = 0; k < n; ++k) {
         if (skip(k)) continue;
         const TOpening o = in.Okna[k];
-        const bool edgeInX = (o.x < x && x < o.x + o.l) || (o.x < x + l && x + l < o.x + o.l);
-        const bool coversY = y <= o.y && o.y + o.h <= y + h;
+        const bool edgeInX = (lt(o.x, x) && lt(x, o.x + o.l)) || (lt(o.x, x + l) && lt(x + l, o.x + o.l));
+        const bool coversY = le(y, o.y) && le(o.y + o.h, y + h);
         if (edgeInX && coversY) return true;
         if (!(edgeInX && coversY)) {
-            const bool coversX = x <= o.x && o.x + o.l <= x + l;
-            const bool edgeInY = (o.y < y && y < o.y + o.h) || (o.y < y + h && y + h < o.y + o.h);
+            const bool coversX = le(x, o.x) && le(o.x + o.l, x + l);
+            const bool edgeInY = (lt(o.y, y) && lt(y, o.y + o.h)) || (lt(o.y, y + h) && lt(y + h, o.y + o.h));
             if (coversX && edgeInY) return true;
         }
     }

@@ -173,24 +173,77 @@ void ConvertRecordV10(const char* record, TProjectElement& e)
     }
 }
 
-void SanitizeCalcInput(TCalcInput& in)
+namespace {
+
+// A choice of the record (u32) and the value a reader takes for one outside
+// its list: the one the checks read least in the wall's favour (M1, a
+// situation that is not accidental, prescribed mortar, no stiffening, the
+// largest rho_h); where the list has no such order, its last entry.
+struct ChoiceField {
+    std::size_t offset;
+    const char* field;
+    u32 count;
+    u32 taken;
+    const char* const* names; // nullptr: named by their place in the list
+};
+
+constexpr const char* kMortarClasses[] = {"M1", "M2,5", "M5", "M10", "M15", "M20"};
+constexpr const char* kSituations[] = {"trwała", "przejściowa", "wyjątkowa"};
+constexpr const char* kMortarMade[] = {"przepisana", "projektowana"};
+constexpr const char* kStiffening[] = {"brak", "wzdłuż jednej krawędzi", "wzdłuż obu krawędzi"};
+constexpr const char* kWorkCategories[] = {"A", "B"};
+constexpr const char* kUnitCategories[] = {"I", "II"};
+constexpr const char* kMortarTypes[] = {"zwykła", "do cienkich spoin", "lekka"};
+constexpr const char* kPierSupports[] = {"brak podparcia", "element żelbetowy", "inny element"};
+
+constexpr ChoiceField kChoices[] = {
+    {offsetof(TCalcInput, KlasaZaprawy), "klasa zaprawy", MortarClassCount, 0, kMortarClasses},
+    {offsetof(TCalcInput, sytuacja), "sytuacja obliczeniowa", 3, 0, kSituations},
+    {offsetof(TCalcInput, ZaprawaTyp), "zaprawa przepisana / projektowana", 2, 0, kMortarMade},
+    {offsetof(TCalcInput, UsztywnienieSciany), "usztywnienie pionowe ściany", 3, 0, kStiffening},
+    {offsetof(TCalcInput, RodzajKonstrSciany), "usztywnienie przestrzenne", StiffeningKindCount, 2, nullptr},
+    {offsetof(TCalcInput, RodzajStropow), "rodzaj stropów", 2, 1, nullptr},
+    {offsetof(TCalcInput, KategoriaWykRobot), "kategoria wykonania robót", 2, 1, kWorkCategories},
+    {offsetof(TCalcInput, KategoriaWykElementu), "kategoria produkcji elementów murowych", 2, 1, kUnitCategories},
+    {offsetof(TCalcInput, PodpSTyp_x), "podparcie głowicy słupa w kierunku osi y", PierSupportCount, 0, kPierSupports},
+    {offsetof(TCalcInput, PodpSTyp_y), "podparcie głowicy słupa w kierunku osi x", PierSupportCount, 0, kPierSupports},
+    {offsetof(TCalcInput, RodzajElementuM), "rodzaj elementu murowego", MaterialKindCount, MaterialKindCount - 1, nullptr},
+    {offsetof(TCalcInput, RodzajZaprawy), "rodzaj zaprawy", MortarTypeCount, MortarTypeCount - 1, kMortarTypes},
+    {offsetof(TCalcInput, beton), "klasa betonu", ConcreteClassCount, ConcreteClassCount - 1, nullptr},
+    {offsetof(TCalcInput, SchematScianyTyp), "schemat statyczny ściany", WallModelCount, WallModelCount - 1, nullptr},
+    {offsetof(TCalcInput, SchematPlytySciany), "schemat podparcia krawędzi płyty", PlateSupportCaseCount,
+     PlateSupportCaseCount - 1, nullptr},
+};
+
+std::string choiceName(const ChoiceField& c, u32 value)
 {
-    in.Case = static_cast<u8>(upTo(in.Case, CalcCaseCount - 1));
-    in.UsztywnienieSciany = upTo(in.UsztywnienieSciany, 2);
-    in.RodzajKonstrSciany = upTo(in.RodzajKonstrSciany, StiffeningKindCount - 1);
-    in.RodzajStropow = upTo(in.RodzajStropow, 1);
-    in.RodzajElementuM = upTo(in.RodzajElementuM, MaterialKindCount - 1);
-    in.KategoriaWykRobot = upTo(in.KategoriaWykRobot, 1);
-    in.sytuacja = upTo(in.sytuacja, 2);
-    in.KategoriaWykElementu = upTo(in.KategoriaWykElementu, 1);
-    in.ZaprawaTyp = upTo(in.ZaprawaTyp, 1);
-    in.RodzajZaprawy = upTo(in.RodzajZaprawy, MortarTypeCount - 1);
-    in.KlasaZaprawy = upTo(in.KlasaZaprawy, MortarClassCount - 1);
-    in.beton = upTo(in.beton, ConcreteClassCount - 1);
-    in.SchematScianyTyp = upTo(in.SchematScianyTyp, WallModelCount - 1);
-    in.SchematPlytySciany = upTo(in.SchematPlytySciany, PlateSupportCaseCount - 1);
-    in.PodpSTyp_x = upTo(in.PodpSTyp_x, PierSupportCount - 1);
-    in.PodpSTyp_y = upTo(in.PodpSTyp_y, PierSupportCount - 1);
+    if (c.names) return c.names[value];
+    return "pozycja " + std::to_string(value + 1) + " listy";
+}
+
+} // namespace
+
+bool TElementRepair::leftOut() const
+{
+    return std::any_of(choices.begin(), choices.end(), [](const TChoiceRepair& c) { return c.taken.empty(); });
+}
+
+void SanitizeCalcInput(TCalcInput& in, std::vector<TChoiceRepair>* repairs)
+{
+    // A case has no reading in the wall's favour or against it: the reader
+    // leaves such an element out. Any case keeps the record drawable.
+    if (in.Case >= CalcCaseCount) {
+        if (repairs) repairs->push_back({"przypadek obliczeniowy", in.Case, {}});
+        in.Case = ccWallVerticalHinged;
+    }
+    char* bytes = reinterpret_cast<char*>(&in);
+    for (const ChoiceField& c : kChoices) {
+        u32 value;
+        std::memcpy(&value, bytes + c.offset, sizeof value);
+        if (value < c.count) continue;
+        if (repairs) repairs->push_back({c.field, value, choiceName(c, c.taken)});
+        std::memcpy(bytes + c.offset, &c.taken, sizeof c.taken);
+    }
     in.LiczbaOkien = within(in.LiczbaOkien, 0, MaxOpenings);
     in.LiczbaSilSkup = within(in.LiczbaSilSkup, 1, MaxConcentratedLoads);
     in.MsdxDef = static_cast<u16>(in.MsdxDef & 7u);
@@ -231,9 +284,9 @@ void SanitizeProjectHeader(TProjectHeader& h)
     for (u8& p : h.PrintParts) p = boolByte(p);
 }
 
-void SanitizeProjectElement(TProjectElement& e)
+void SanitizeProjectElement(TProjectElement& e, std::vector<TChoiceRepair>* repairs)
 {
-    SanitizeCalcInput(e.Input);
+    SanitizeCalcInput(e.Input, repairs);
     SanitizeProjectHeader(e.Header);
     SanitizeLoadCompilation(e.Loads);
 }
@@ -299,10 +352,43 @@ int ProjectFileVersion(const std::string& fileName)
 
 namespace {
 
+// Leaves out of `read` the elements whose repairs say so; element 0's
+// header, version, count and current index go to the first one kept, the
+// current index to the element kept at or before it. False when none is kept.
+bool leaveOutElements(TElementList& read, const std::vector<TElementRepair>& repairs)
+{
+    std::vector<bool> out(read.size(), false);
+    for (const TElementRepair& r : repairs) out[static_cast<std::size_t>(r.index)] = r.leftOut();
+    if (std::find(out.begin(), out.end(), true) == out.end()) return true;
+    const int current = read[0].Current;
+    constexpr std::size_t stampBytes = offsetof(TProjectElement, Current) + sizeof(i32);
+    char stamp[stampBytes];
+    std::memcpy(stamp, bytesOf(read[0]), stampBytes);
+    const TProjectHeader header = read[0].Header;
+    std::size_t kept = 0;
+    int keptCurrent = 0;
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        if (out[i]) continue;
+        if (static_cast<int>(i) <= current) keptCurrent = static_cast<int>(kept);
+        if (kept != i) read[kept] = read[i];
+        ++kept;
+    }
+    if (kept == 0) return false;
+    read.resize(kept);
+    std::memcpy(bytesOf(read[0]), stamp, stampBytes);
+    read[0].Header = header;
+    read[0].Count = static_cast<i32>(kept);
+    read[0].Current = keptCurrent;
+    return true;
+}
+
 // `read` is the list read into; on success it holds what `elements` held.
 TFileResult loadProject(const std::string& fileName, const std::string& shown, TElementList& elements,
-                        std::vector<std::string>& comments, TElementList& read)
+                        std::vector<std::string>& comments, TElementList& read,
+                        std::vector<TElementRepair>* repairsOut)
 {
+    std::vector<TElementRepair> repairs;
+    std::vector<TChoiceRepair> choices;
     const TFileReader file(fileName);
     if (!file.ok())
         return FileExists(fileName) ? FileReadFailed(shown) : FileNotFound(shown);
@@ -344,11 +430,16 @@ TFileResult loadProject(const std::string& fileName, const std::string& shown, T
                 default: ConvertRecordV12(rec, block[i]); break;
                 }
             }
-            SanitizeProjectElement(block[i]);
+            choices.clear();
+            SanitizeProjectElement(block[i], &choices);
+            if (!choices.empty())
+                repairs.push_back({static_cast<int>(first + i), block[i].Name.str(), choices});
         }
     }
     read[0].Count = count;
     read[0].Current = within(read[0].Current, 0, count - 1);
+    if (!leaveOutElements(read, repairs))
+        return {TFileStatus::ReadFailed, "Błąd odczytu pliku!", ChoiceRepairNotice(shown, repairs), {}};
 
     // Of the comment only its first MaxCommentBytes are read; a cut is told.
     const std::size_t tail = static_cast<std::size_t>(count) * recordSize;
@@ -360,10 +451,36 @@ TFileResult loadProject(const std::string& fileName, const std::string& shown, T
     if (linesCut || size - tail > MaxCommentBytes) r.cutNotice = CommentCutNotice(shown, lines.size());
     elements.swap(read);
     comments.swap(lines);
+    if (repairsOut) repairsOut->swap(repairs);
     return r;
 }
 
 } // namespace
+
+std::string ChoiceRepairNotice(const std::string& shownName, const std::vector<TElementRepair>& repairs)
+{
+    if (repairs.empty()) return {};
+    // Enough elements to see what the file holds; a file damaged throughout
+    // is not listed to its end.
+    constexpr std::size_t listed = 20;
+    std::string text = "W pliku " + shownName +
+                       " są wartości spoza list wyboru programu. Przyjęto w ich miejsce wartości najmniej "
+                       "korzystne dla nośności; element o nieznanym przypadku obliczeniowym pominięto.\n";
+    for (std::size_t k = 0; k < std::min(listed, repairs.size()); ++k) {
+        const TElementRepair& r = repairs[k];
+        text += "\nElement " + std::to_string(r.index + 1) + " „" + r.name + "”: ";
+        for (std::size_t c = 0; c < r.choices.size(); ++c) {
+            const TChoiceRepair& ch = r.choices[c];
+            if (c > 0) text += "; ";
+            text += ch.field + " – w pliku " + std::to_string(ch.held) + ", ";
+            text += ch.taken.empty() ? "element pominięto" : "przyjęto: " + ch.taken;
+        }
+        text += ".";
+    }
+    if (repairs.size() > listed)
+        text += "\nPodobnie w dalszych elementach: " + std::to_string(repairs.size() - listed) + ".";
+    return text;
+}
 
 TFileResult LoadProjectFile(const std::string& fileName, TElementList& elements,
                             std::vector<std::string>& comments)
@@ -373,13 +490,14 @@ TFileResult LoadProjectFile(const std::string& fileName, TElementList& elements,
 }
 
 TFileResult LoadProjectFile(const std::string& fileName, TElementList& elements,
-                            std::vector<std::string>& comments, TElementList& spare)
+                            std::vector<std::string>& comments, TElementList& spare,
+                            std::vector<TElementRepair>* repairs)
 {
     const std::string shown = ExtractFileName(fileName);
     // Records that the memory cannot hold make the file unreadable; the
     // caller's project is touched only once everything is read.
     try {
-        return loadProject(fileName, shown, elements, comments, spare);
+        return loadProject(fileName, shown, elements, comments, spare, repairs);
     } catch (const std::bad_alloc&) {
         return FileReadFailed(shown);
     } catch (const std::length_error&) {

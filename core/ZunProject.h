@@ -20,6 +20,24 @@ constexpr int ProjectFileCurrentVersion = 13;
 // A file that states more is refused before anything is reserved for it.
 constexpr int MaxProjectElements = 10000;
 
+// A choice a record held outside its list: the field as the engineer knows
+// it, the value held and the one taken for it (UTF-8); `taken` is empty for
+// a choice that no value can stand for (the case).
+struct TChoiceRepair {
+    std::string field;
+    u32 held = 0;
+    std::string taken;
+};
+
+// The choices of one element a reader repaired.
+struct TElementRepair {
+    int index = 0;    // the element's place in the file, from 0
+    std::string name; // UTF-8
+    std::vector<TChoiceRepair> choices;
+    // A choice no value stands for: the reader leaves the element out.
+    bool leftOut() const;
+};
+
 // Stored record size of a project-file version (10..13), 0 for any other.
 std::size_t ProjectRecordSize(int version);
 
@@ -42,8 +60,12 @@ TFileResult LoadProjectFile(const std::string& fileName, TElementList& elements,
 // on success `spare` holds what `elements` held. A caller that keeps the
 // spare reads its next file into memory it already has instead of memory
 // new to the process, which takes a page fault a page.
+// Elements with a choice no value stands for are left out (the rest is
+// read; a file of no other element is refused); every repaired choice is
+// added to `repairs` when it is given.
 TFileResult LoadProjectFile(const std::string& fileName, TElementList& elements,
-                            std::vector<std::string>& comments, TElementList& spare);
+                            std::vector<std::string>& comments, TElementList& spare,
+                            std::vector<TElementRepair>* repairs = nullptr);
 
 // Writes elements 0..count-1 and the comment as a version-13 project; the
 // stored element 0 carries the version text, the count and the current
@@ -88,9 +110,17 @@ void ConvertRecordV11(const char* record, TProjectElement& e);
 void ConvertRecordV12(const char* record, TProjectElement& e);
 
 // Brings every enumeration, count and text length of a record read from a
-// file into its range; a sound record is left byte for byte as it is.
-void SanitizeCalcInput(TCalcInput& in);
+// file into its range; a sound record is left byte for byte as it is. A
+// choice outside its list is taken as the value the checks read least in
+// the wall's favour (mortar M1, a situation that is not accidental,
+// prescribed mortar, no stiffening, ...) and, when `repairs` is given,
+// told there.
+void SanitizeCalcInput(TCalcInput& in, std::vector<TChoiceRepair>* repairs = nullptr);
 void SanitizeProjectHeader(TProjectHeader& h);
-void SanitizeProjectElement(TProjectElement& e);
+void SanitizeProjectElement(TProjectElement& e, std::vector<TChoiceRepair>* repairs = nullptr);
+
+// The notice of the choices repaired on reading the file, element by
+// element; empty when nothing was repaired.
+std::string ChoiceRepairNotice(const std::string& shownName, const std::vector<TElementRepair>& repairs);
 
 } // namespace orv

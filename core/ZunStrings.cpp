@@ -736,9 +736,16 @@ int DecimalsThatPart(double a, double b, int decimals)
 }
 
 // Under an error's message, in red as the message: the values that raised it.
-void ErrorCauseLines(SheetWriter& w, u8 error, const TCalcResults& r)
+void ErrorCauseLines(SheetWriter& w, u8 error, const TCalcInput& in, const TCalcResults& r)
 {
     switch (error) {
+    case ceNotOffered:
+        // what is missing, in words: no number of any calculation
+        if (r.Missing & cmConcreteClass)
+            w.heading("Klasy betonu nr " + std::to_string(in.beton) + " nie ma w wykazie klas betonu.", clRed);
+        if (r.Missing & cmSteelGrade)
+            w.heading("Gatunku stali „" + in.stal.Znak.str() + "” nie ma w katalogu stali zbrojeniowej.", clRed);
+        break;
     case ceInvalidInput:
         // the value at fault, its value and the limit it passed
         if (r.Fault.quantity) {
@@ -793,7 +800,7 @@ void BuildResultsReport(int headingX, int bodyX, int columnX, const TCalcInput& 
     if (error != 0 && !(error == 35 && c == ccWallHorizontal)) {
         w.heading("Uwaga błąd!", clRed);
         w.heading(CalcErrorText(error), clRed);
-        ErrorCauseLines(w, error, results);
+        ErrorCauseLines(w, error, input, results);
         w.finish();
         return;
     }

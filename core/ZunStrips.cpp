@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/MyUtils.h"
 #include "core/ZunOpenings.h"
 
 namespace orv {
@@ -16,6 +17,7 @@ struct Band {
 // Cuts the extent 0..extent into the free bands between the intervals
 // [start, start + size) of the openings. Each scan starts afresh from the
 // current edge, so the bands do not depend on the order of the openings.
+// Edges that meet in decimals meet here, whatever their binary sums.
 int FreeBands(const double* start, const double* size, int n, double extent, Band* out)
 {
     int count = 0;
@@ -26,8 +28,8 @@ int FreeBands(const double* start, const double* size, int n, double extent, Ban
         while (restart) {
             restart = false;
             for (int k = 0; k < n; ++k) {
-                if (start[k] > p0) p1 = std::min(p1, start[k]);
-                if (start[k] <= p0 && p0 < start[k] + size[k]) {
+                if (Exceeds(start[k], p0, extent)) p1 = std::min(p1, start[k]);
+                if (!Exceeds(start[k], p0, extent) && IsBelow(p0, start[k] + size[k], extent)) {
                     p0 = start[k] + size[k]; // strictly rises: the rescans end
                     p1 = extent;
                     restart = true;
@@ -35,7 +37,7 @@ int FreeBands(const double* start, const double* size, int n, double extent, Ban
                 }
             }
         }
-        if (!(p1 <= extent) || !(p0 < p1)) break;
+        if (!(p1 <= extent) || !IsBelow(p0, p1, extent)) break;
         out[count++] = {p0, p1 - p0};
         p0 = p1;
     }
@@ -143,8 +145,8 @@ void DivideStrips(const TCalcInput& input, TCalcResults& results, const StripAxi
         TWallPlate& p = results.Plates[j];
         const double pos = bands[j].pos;
         const double end = pos + bands[j].size;
-        const bool atStart = pos == 0;
-        const bool atEnd = end == extent;
+        const bool atStart = NearlyEqual(pos, 0, extent);
+        const bool atEnd = NearlyEqual(end, extent);
         if (axis.horizontal) {
             p.x = 0;
             p.L = across;
@@ -168,9 +170,9 @@ void DivideStrips(const TCalcInput& input, TCalcResults& results, const StripAxi
         // The opening bands between strips are shared half and half.
         double a_w = bands[j].size;
         if (j > 0) a_w += 0.5 * (pos - (bands[j - 1].pos + bands[j - 1].size));
-        if (j == 0 && pos > 0) a_w += axis.endShare * pos;
+        if (j == 0 && !atStart) a_w += axis.endShare * pos;
         if (j < count - 1) a_w += 0.5 * (bands[j + 1].pos - end);
-        if (j == count - 1 && end < extent) a_w += axis.endShare * (extent - end);
+        if (j == count - 1 && !atEnd) a_w += axis.endShare * (extent - end);
         p.a_w = a_w;
 
         p.SupportCase = -1;

@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "components/WindowPlacement.h"
 #include "core/CommonParamsUnit.h"
 #include "core/MessageService.h"
+#include "core/MyUtils.h"
 #include "core/ZunFiles.h"
 
 namespace orv {
@@ -50,8 +52,16 @@ public:
     using EditorRunner = std::function<bool(Editor&)>;
     void setEditorRunner(EditorRunner runner) { runEditor_ = std::move(runner); }
 
+    // At its limit the catalogue takes no new row: the next read would drop it.
     void NewBtn1Click()
     {
+        if (userRowCount() >= maxUserRows_) {
+            ShowMessageDialog("Katalog jest pełny",
+                              "Katalog może zawierać najwyżej " + FormatFixed(0, maxUserRows_) +
+                                  " pozycji użytkownika. Aby dodać nową, usuń jedną z dotychczasowych.",
+                              mdWarning, mbOK);
+            return;
+        }
         Editor editor(this);
         prepareEditor(editor, -1);
         if (!runEditor_(editor)) return;
@@ -97,9 +107,11 @@ public:
     }
 
 protected:
-    // The list above, the commands below; `newText` captions the New button.
-    TCatalogueListDlg(QWidget* parent, const char* placeName, const QString& newText, const char* helpTopic)
-        : QDialog(parent), placeName_(placeName),
+    // The list above, the commands below; `newText` captions the New button;
+    // at most `maxUserRows` rows of the user's.
+    TCatalogueListDlg(QWidget* parent, const char* placeName, const QString& newText, const char* helpTopic,
+                      int maxUserRows)
+        : QDialog(parent), placeName_(placeName), maxUserRows_(maxUserRows),
           runEditor_([](Editor& d) { return d.exec() == QDialog::Accepted; })
     {
         VirtualStringTree1 = new QTreeWidget;
@@ -232,6 +244,12 @@ private:
         showCurrent(i, builtIn);
     }
 
+    int userRowCount() const
+    {
+        const auto own = [this](const Row& r) { return !isBuiltIn(r); };
+        return static_cast<int>(std::count_if(work_.begin(), work_.end(), own));
+    }
+
     int focusedRow() const
     {
         QTreeWidgetItem* item = VirtualStringTree1->currentItem();
@@ -241,6 +259,7 @@ private:
     std::vector<Row> rows_;
     QString fileName_;
     const char* placeName_;
+    int maxUserRows_;
     bool sizeStored_ = false;
     bool fitColumns_ = false;
     EditorRunner runEditor_;

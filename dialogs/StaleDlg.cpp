@@ -7,7 +7,7 @@
 namespace orv {
 
 TSteelDlg::TSteelDlg(QWidget* parent)
-    : TCatalogueListDlg(parent, "Steel03264", QStringLiteral("Nowa"), "Charakterystyka_stali_zbr")
+    : TCatalogueListDlg(parent, "Steel03264", QStringLiteral("Nowa"), "Charakterystyka_stali_zbr", MaxUserSteelRows)
 {
     setObjectName(QStringLiteral("SteelDlg"));
     setWindowTitle(QStringLiteral("Charakterystyka stali wg PN-B-03264:2002"));

@@ -10,15 +10,12 @@
 
 namespace orv {
 
-TStrengthCombo::TStrengthCombo(QWidget* parent) : TFreeTextCombo(parent)
+TStrengthCombo::TStrengthCombo(QWidget* parent) : TNumberCombo(parent)
 {
     setObjectName(QStringLiteral("fb1"));
     InstallDecimalKeyFilter(this);
     connect(this, &QComboBox::activated, this, [this] {
         if (!checking_) emit left();
-    });
-    connect(this, &QComboBox::editTextChanged, this, [this](const QString& text) {
-        if (text != shownText_) shownText_.clear();
     });
 }
 
@@ -34,9 +31,7 @@ void TStrengthCombo::setValues(const std::vector<std::string>& values)
 
 void TStrengthCombo::setValue(double v)
 {
-    setValue_ = v;
-    shownText_ = QString::fromStdString(FormatFixed(1, v));
-    setEditText(shownText_);
+    showNumber(v, QString::fromStdString(FormatFixed(1, v)));
 }
 
 void ShowStrengthAboveLimit(double limit)
@@ -55,9 +50,9 @@ bool TStrengthCombo::take(double& v, bool positive, double limit)
     if (text.isEmpty()) text = QStringLiteral("0");
     double value = 0;
     const char* refusal = nullptr;
-    if (!shownText_.isEmpty() && currentText() == shownText_) value = setValue_;
+    if (standsAsShown()) value = shownNumber();
     else if (!TryTextToFloat(text.toStdString(), value)) refusal = "Błąd w zapisie! ";
-    else if (positive && !(value > 0)) refusal = "Wartość musi być większa od 0.";
+    if (!refusal && positive && !(value > 0)) refusal = "Wartość musi być większa od 0.";
     const bool above = !refusal && value > limit;
     if (refusal || above) {
         if (above) ShowStrengthAboveLimit(limit);

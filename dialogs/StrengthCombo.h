@@ -4,27 +4,27 @@
 // and the focus comes back.
 #pragma once
 
-#include "components/FreeTextCombo.h"
+#include "components/Realedit.h"
 
 #include <string>
 #include <vector>
 
 namespace orv {
 
-class TStrengthCombo : public TFreeTextCombo {
+class TStrengthCombo : public TNumberCombo {
     Q_OBJECT
 public:
     explicit TStrengthCombo(QWidget* parent = nullptr);
 
     // The values offered; the typed text stays.
     void setValues(const std::vector<std::string>& values);
-    // Shows v with one decimal; while that text stands untouched, take()
-    // gives v itself, so a value of more decimals survives being confirmed.
+    // Shows v with one decimal.
     void setValue(double v);
 
-    // The typed value (an empty text is 0), shown again with one decimal.
-    // A text that is no number, with `positive` a value not above 0, or a
-    // value above `limit` is refused with the focus kept: false.
+    // The value shown, every digit of it, while its text stands untyped;
+    // otherwise the typed value (an empty text is 0), shown again with one
+    // decimal. A text that is no number, with `positive` a value not above
+    // 0, or a value above `limit` is refused with the focus kept: false.
     bool take(double& v, bool positive, double limit);
 
 signals:
@@ -36,9 +36,6 @@ protected:
 
 private:
     bool checking_ = false;
-    // The value set and the text it was shown as; forgotten once edited.
-    double setValue_ = 0;
-    QString shownText_;
 };
 
 // The refusal of an f_b above the largest its unit kind and mortar allow:

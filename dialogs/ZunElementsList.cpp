@@ -35,7 +35,8 @@ QString PictureName(int row)
 } // namespace
 
 TElementsListDlg::TElementsListDlg(QWidget* parent)
-    : TCatalogueListDlg(parent, "MasonryElementsListDlg", QStringLiteral("Nowy"), "Lista_el_mur")
+    : TCatalogueListDlg(parent, "MasonryElementsListDlg", QStringLiteral("Nowy"), "Lista_el_mur",
+                         MaxUserMasonryUnits)
 {
     setObjectName(QStringLiteral("ElementsListDlg"));
     setWindowTitle(QStringLiteral("Lista elementów murowych"));

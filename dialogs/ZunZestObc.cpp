@@ -37,6 +37,14 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The floor-load tables' settings (among them the row last picked), kept
+// from one opening of the dialog to the next for the whole run.
+TLoadTableSettings& FloorTableSettings()
+{
+    static TLoadTableSettings settings;
+    return settings;
+}
+
 std::string ProgramDir() { return QCoreApplication::applicationDirPath().toStdString(); }
 std::string FolderOf(const std::string& fileName)
 {
@@ -470,7 +478,7 @@ void TZestObcDlg::loadTableButton(TNumberEdit* edit, int kind)
     bool ok = false;
     if (kind <= 3) {
         // Loads per square metre: a band of 1 m, so the design sum is the value.
-        TLoadTableSettings settings;
+        TLoadTableSettings& settings = FloorTableSettings();
         std::string band;
         double a1 = 0, a2 = 0, a3 = 0;
         ok = kind <= 1 ? CallShowObcStaleDlg(this, 1, settings, band, rows, a1, a2)
@@ -494,9 +502,7 @@ void TZestObcDlg::openFile()
     dlg.title = QStringLiteral("Otwórz");
     dlg.filter = QStringLiteral("Pliki *.kond (*.kond)");
     dlg.defaultExt = QStringLiteral("kond");
-    std::string dir;
-    PrepareOpenDialogDir(ProgramDir(), dir);
-    dlg.initialDir = Q(dir);
+    dlg.initialDir = Q(FileDialogFolder(ProgramDir()));
     if (!dlg.Execute(this)) return;
     const std::string name = dlg.fileName.toStdString();
     auto read = std::make_unique<TLoadCompilation>(*comp_);
@@ -523,9 +529,7 @@ void TZestObcDlg::saveFile()
     dlg.title = QStringLiteral("Zapisz");
     dlg.filter = QStringLiteral("Pliki *.kond (*.kond)");
     dlg.defaultExt = QStringLiteral("kond");
-    std::string dir;
-    PrepareOpenDialogDir(ProgramDir(), dir);
-    dlg.initialDir = Q(dir);
+    dlg.initialDir = Q(FileDialogFolder(ProgramDir()));
     if (!dlg.Execute(this)) return;
     const std::string name = dlg.fileName.toStdString();
     if (WriteStoreyFile(name, *comp_)) RememberDirectory(FolderOf(name));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "drawing/DimensionLines.h"
@@ -93,20 +94,41 @@ void DrawRightFace(Canvas& canvas, int ytop, const std::vector<TPoint>& pts, int
     if (!OnTop(pts, 2, ytop)) EdgeFace(canvas, pts, 2, depth);
 }
 
-// What an upright force arrow (angle 0) with its label on the right covers,
-// the label's halo included.
-void GrowByForceArrow(Canvas& canvas, TRect& bounds, TPoint p, double value, int digits)
+// Where the value of an upright force arrow (angle 0) stands: beside its head
+// on the right or the left, or on the shaft's line beyond its tail.
+enum class ValuePlace { Right, Left, Tail };
+
+TRect ForceArrowBox(Canvas& canvas, TPoint p, double value, const std::string& label)
+{
+    const TForceArrowShape shape = ForceArrowShape(canvas, p, 0, value, value, label);
+    TRect r{shape.points[0].X, shape.points[0].Y, shape.points[0].X, shape.points[0].Y};
+    for (const TPoint& q : shape.points) GrowRectByPoint(r, q);
+    return r;
+}
+
+// The value's box, its halo included, as the arrow writes it.
+TRect ForceValueBox(Canvas& canvas, TPoint p, double value, const std::string& label, ValuePlace place)
 {
     const SizeOf S{canvas};
-    const std::string label = FormatFixed(digits, std::fabs(value));
     const TForceArrowShape shape = ForceArrowShape(canvas, p, 0, value, value, label);
-    for (const TPoint& q : shape.points) GrowRectByPoint(bounds, q);
-    const TPoint p1 = shape.points[1];
-    const int sw = S(2), hl = S(12);
-    const TPoint q{p1.X + sw + S(1), value < 0 ? p1.Y + sw + shape.length : p1.Y - hl - sw};
-    const TPoint e = canvas.textExtent(label);  // turned by 90: reads upwards from q
-    GrowRectByPoint(bounds, {q.X - S(1), q.Y + S(2)});
-    GrowRectByPoint(bounds, {q.X + e.Y + S(1), q.Y - e.X - S(2)});
+    const int bx = shape.points[0].X, th = canvas.textHeight("Ź"), w = canvas.textWidth(label);
+    double across = bx, along = 0;
+    if (place == ValuePlace::Tail) {
+        int top = shape.points[0].Y;
+        for (const TPoint& q : shape.points) top = std::min(top, q.Y);
+        along = top - S(3) - w / 2.0;
+    } else {
+        across = place == ValuePlace::Right ? bx + S(5) + S(3) + th / 2.0 : bx - S(5) - S(3) - th / 2.0;
+        const int p1 = shape.points[1].Y;
+        along = (value < 0 ? p1 + S(2) + shape.length : p1 - S(12) - S(2)) - w / 2.0;
+    }
+    const TPoint c{RoundToInt(across), RoundToInt(along)};
+    return {c.X - th / 2 - S(1), c.Y - w / 2 - S(2), c.X + th / 2 + S(1), c.Y + w / 2 + S(2)};
+}
+
+bool Meet(const TRect& a, const TRect& b)
+{
+    return a.Left <= b.Right && b.Left <= a.Right && a.Top <= b.Bottom && b.Top <= a.Bottom;
 }
 
 // One load as the scheme draws it [cm]: the bearing from xa to xb at level hN.
@@ -227,17 +249,44 @@ bool ConcentratedLoadWall(Canvas& canvas, const TPoint& size, const TCalcInput& 
     }
 
     canvas.brush.color = entry.brush;
+    std::vector<TPoint> loadPoints;
+    std::vector<std::string> values;
+    std::vector<TRect> arrows;
+    for (const TDrawnLoad& f : loads) {
+        loadPoints.push_back(m(f.xa + 0.5 * f.aL + 0.5 * d, f.hN - 3 - 0.5 * d));
+        values.push_back(FormatFixed(2, std::fabs(f.nsd)));
+        arrows.push_back(ForceArrowBox(canvas, loadPoints.back(), f.nsd, values.back()));
+    }
+    // each value on the first side where no other arrow or value stands
+    std::vector<TRect> valueBoxes;
     std::vector<int> padTops;
     int arrowsTop = kDrawLimit;
-    for (const TDrawnLoad& f : loads) {
-        const TPoint loadPoint = m(f.xa + 0.5 * f.aL + 0.5 * d, f.hN - 3 - 0.5 * d);
-        DrawForceArrow(canvas, loadPoint, 0, f.nsd, f.nsd, 0, colors[dcForce], true, 2, true);
+    for (std::size_t k = 0; k < loads.size(); ++k) {
+        ValuePlace place = ValuePlace::Right;
+        TRect box = ForceValueBox(canvas, loadPoints[k], loads[k].nsd, values[k], place);
+        for (ValuePlace p : {ValuePlace::Right, ValuePlace::Left, ValuePlace::Tail}) {
+            const TRect b = ForceValueBox(canvas, loadPoints[k], loads[k].nsd, values[k], p);
+            bool free = true;
+            for (std::size_t j = 0; j < loads.size(); ++j) free = free && (j == k || !Meet(b, arrows[j]));
+            for (const TRect& v : valueBoxes) free = free && !Meet(b, v);
+            if (free) {
+                place = p;
+                box = b;
+                break;
+            }
+        }
+        valueBoxes.push_back(box);
+        if (place == ValuePlace::Tail)
+            DrawForceArrowLabelAtTail(canvas, loadPoints[k], 0, loads[k].nsd, loads[k].nsd, 0, colors[dcForce], 2);
+        else
+            DrawForceArrow(canvas, loadPoints[k], 0, loads[k].nsd, loads[k].nsd, 0, colors[dcForce], true, 2,
+                           place == ValuePlace::Right);
         // the load and its value stay inside the frame and the cropped picture
-        TRect arrow = {loadPoint.X, loadPoint.Y, loadPoint.X, loadPoint.Y};
-        GrowByForceArrow(canvas, arrow, loadPoint, f.nsd, 2);
+        TRect arrow = arrows[k];
+        GrowRectByRect(arrow, box);
         GrowRectByRect(bounds, arrow);
         arrowsTop = std::min(arrowsTop, arrow.Top);
-        padTops.push_back(m.Y(f.hN - 3 - 0.5 * d));
+        padTops.push_back(m.Y(loads[k].hN - 3 - 0.5 * d));
     }
     canvas.pen.width = S(1);
     entry.restore(canvas);

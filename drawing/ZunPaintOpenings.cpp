@@ -33,7 +33,9 @@ void DrawOpeningsScheme(Canvas& canvas, const TRect& clientRect, const TCalcInpu
     if (!PositiveFinite(h) || !PositiveFinite(l)) return;
     if (!std::isfinite(X) || !std::isfinite(Y) || !std::isfinite(L) || !std::isfinite(H)) return;
     const SizeOf S{canvas};
-    const TPoint size{clientRect.Right - clientRect.Left - S(30), clientRect.Bottom - clientRect.Top};
+    // the width loses what the wall is moved right by, so that the height's
+    // dimension and its text keep the room the layout gave them
+    const TPoint size{clientRect.Right - clientRect.Left - S(50), clientRect.Bottom - clientRect.Top};
     ModelMap m;
     if (!WallDrawingLayout(canvas, size, 0, l, h, 0, true, false, false, false, true, false, false,
                            m.scale, m.x0, m.y0))
@@ -101,9 +103,14 @@ void DrawOpeningsScheme(Canvas& canvas, const TRect& clientRect, const TCalcInpu
     DrawDimensionH(canvas, Shift(m(0, h), 0, s30), Shift(m(l, h), 0, s30), length(l), 'A', b);
     DrawDimensionV(canvas, Shift(m(l, 0), s20, 0), Shift(m(l, h), s20, 0), length(h), 'A', b);
     if (Y > 0) DrawDimensionV(canvas, Shift(m(0, h - Y), -s20, 0), Shift(m(0, h), -s20, 0), length(Y), 'A', b);
-    if (H > 0)
-        DrawDimensionV(canvas, Shift(m(0, h - Y), -s20, 0), Shift(m(0, h - Y - H), -s20, 0), length(H),
-                       'U', b);
+    if (H > 0) {
+        // a height too short for its text has it above the opening, or below
+        // when above it would leave the picture
+        const TPoint lower = Shift(m(0, h - Y), -s20, 0), upper = Shift(m(0, h - Y - H), -s20, 0);
+        const std::string t = length(H);
+        const bool roomAbove = upper.Y - S(3) - canvas.textWidth(t) >= clientRect.Top;
+        DrawDimensionV(canvas, lower, upper, t, roomAbove ? 'U' : 'D', b);
+    }
     entry.restore(canvas);
 }
 

@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "components/FreeTextCombo.h"
 #include "components/MathLabel.h"
 #include "components/Realedit.h"
 #include "core/ZunEditor.h"
@@ -134,10 +133,10 @@ QRadioButton* TElementEditor::choiceRadio(const char* field, const char* name, c
     return radio;
 }
 
-QComboBox* TElementEditor::numberCombo(const char* name)
+TNumberCombo* TElementEditor::numberCombo(const char* name)
 {
     // The text is the user's number, not completed to an item.
-    auto* combo = new TFreeTextCombo;
+    auto* combo = new TNumberCombo;
     combo->setObjectName(QString::fromLatin1(name));
     combo->setFixedWidth(kEditWidth);
     // An item chosen from the list is taken at once.

@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 
 #include "components/CrossSectionBox.h"
-#include "components/FreeTextCombo.h"
 #include "components/MathLabel.h"
 #include "components/Realedit.h"
 #include "core/MyUtils.h"
@@ -218,7 +217,7 @@ QWidget* TElementEditor::buildJointGroup()
         QWidget* modulus = edit(E.constData());
         if (!modulus) {
             // Slab moduli: a number or a concrete class.
-            auto* combo = new TFreeTextCombo;
+            auto* combo = new TNumberCombo;
             combo->setObjectName(QString::fromLatin1(E));
             for (const char* cls : ConcreteClassNamesB) combo->addItem(Q(cls));
             slabModulus_[slab++] = combo;
@@ -238,7 +237,7 @@ QWidget* TElementEditor::buildJointGroup()
         const double E[4] = {in.E3, in.E4, in.E6, in.E7};
         for (int i = 0; i < 4; ++i) {
             slabModulus_[i]->setCurrentIndex(-1);
-            slabModulus_[i]->setEditText(Q(FormatFixed(1, E[i])));
+            slabModulus_[i]->showNumber(E[i], Q(FormatFixed(1, E[i])));
         }
     });
     TNumberEdit* const jointJ[6] = {edit("J2"), edit("J3"), edit("J4"), edit("J5"), edit("J6"), edit("J7")};
@@ -266,11 +265,12 @@ QWidget* TElementEditor::buildPlateGroup()
     Q_ASSERT(plateField && plateField->count == plateItems.size());
     plateScheme_ = new TCrossSectionBox;
     plateScheme_->setObjectName(QStringLiteral("SchematPlytySciany1"));
-    plateScheme_->setItemWidth(48);
+    plateScheme_->setItemWidth(96);
     plateScheme_->setItemHeight(40);
     plateScheme_->setItems(plateItems);
     plateScheme_->setItemToolTips(plateTips);
-    plateScheme_->setFixedWidth(96);
+    // The picture whole beside the "..." part.
+    plateScheme_->setFixedWidth(plateScheme_->sizeHint().width());
     connect(plateScheme_, &TCrossSectionBox::changed, this, [this, plateField] {
         const int index = plateScheme_->itemIndex();
         store([=](TCalcInput& in) { StoreChoice(in, *plateField, index); });

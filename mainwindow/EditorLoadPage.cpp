@@ -59,7 +59,7 @@ QWidget* TElementEditor::selfWeightGroup(int page)
     v->addWidget(density);
     densityRows_.push_back(density);
 
-    QComboBox* gamma = numberCombo(kGamma[page]);
+    TNumberCombo* gamma = numberCombo(kGamma[page]);
     for (double x : {1.0, 1.1, 1.2, 1.3}) gamma->addItem(Q(FormatFixed(2, x)));
     gammaF_[page] = gamma;
     QWidget* gammaRow = labelled(QStringLiteral("@g@_f_ ="), gamma);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "components/MathLabel.h"
+#include "components/Realedit.h"
 #include "core/ZunEditor.h"
 #include "core/ZunMaterials.h"
 #include "mainwindow/EditorLayout.h"

@@ -163,9 +163,16 @@ bool TElementEditor::leaveNumberCombo(QComboBox* combo)
     const std::string text = combo->currentText().trimmed().toStdString();
     const bool strength = combo == fb_;
     TGammaStore outcome = TGammaStore::Unchanged;
-    const ProjectSession::TStore stored = session_.storeEdit([&](TProjectElement& e) {
-        outcome = strength ? StoreStrength(e.Input, text) : StoreGammaF(e.Input, text);
-    });
+    ProjectSession::TStore stored = ProjectSession::TStore::Unchanged;
+    if (static_cast<TNumberCombo*>(combo)->standsAsShown()) {
+        // Left with the text it showed: the value held is checked, nothing stored.
+        TCalcInput held = session_.current().Input;
+        outcome = strength ? StoreStrength(held, held.fb) : StoreGammaF(held, held.gf_muru);
+    } else {
+        stored = session_.storeEdit([&](TProjectElement& e) {
+            outcome = strength ? StoreStrength(e.Input, text) : StoreGammaF(e.Input, text);
+        });
+    }
     const bool badText = outcome == TGammaStore::NotANumber || outcome == TGammaStore::NotPositive;
     if (outcome == TGammaStore::AboveLimit)
         ShowStrengthAboveLimit(UnitStrengthLimit(session_.current().Input));
@@ -380,10 +387,7 @@ void TElementEditor::showValues(QWidget* source, bool all)
     const double depthLimit = LoadDepthLimit(in.h);
     for (const NumericControl& c : numeric_) {
         if (QLatin1String(c.field->name).startsWith(QLatin1String("hN"))) c.edit->setMaxValue(depthLimit);
-        if (keeps(c.edit)) continue;
-        // Setting a text lays the field out again: only a new text is set.
-        const QString text = c.edit->FormatValue(ReadField(in, c.field->offset));
-        if (c.edit->isModified() || c.edit->text() != text) c.edit->setText(text);
+        if (!keeps(c.edit)) c.edit->showValue(ReadField(in, c.field->offset));
     }
     for (const auto& show : shows_) show(in);
     openingsBody_->FillOpeningsGrid(all);
@@ -398,8 +402,12 @@ void TElementEditor::showValues(QWidget* source, bool all)
     const QString typed = fb_->currentText();
     const bool keepStrength = keeps(fb_->lineEdit());
     SetComboItems(fb_, items);
-    fb_->setEditText(keepStrength ? typed : Q(FormatFixed(1, in.fb)));
-    fb_->lineEdit()->setModified(keepStrength);
+    if (keepStrength) {
+        fb_->setEditText(typed);
+        fb_->lineEdit()->setModified(true);
+    } else {
+        fb_->showNumber(in.fb, Q(FormatFixed(1, in.fb)));
+    }
 
     FillMortarKinds(in);
     FillMortarClasses(in);
@@ -419,11 +427,10 @@ void TElementEditor::showValues(QWidget* source, bool all)
     for (int p = 0; p < 3; ++p) {
         SetButtonState(computedWeight_[p], computed);
         SetButtonState(givenWeight_[p], !computed);
-        QComboBox* gamma = gammaF_[p];
+        TNumberCombo* gamma = gammaF_[p];
         if (!keeps(gamma->lineEdit())) {
             gamma->setCurrentIndex(-1);
-            gamma->setEditText(Q(FormatFixed(2, in.gf_muru)));
-            gamma->lineEdit()->setModified(false);
+            gamma->showNumber(in.gf_muru, Q(FormatFixed(2, in.gf_muru)));
         }
     }
 

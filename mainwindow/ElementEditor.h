@@ -27,6 +27,7 @@ class TCrossSectionBox;
 class TJointSlabs;
 class TMathLabel;
 class TOpeningsPanel;
+class TNumberCombo;
 class TNumberEdit;
 struct TCalcInput;
 struct TChoiceField;
@@ -88,7 +89,7 @@ private:
     QComboBox* choiceCombo(const char* name, const QStringList& items);
     QCheckBox* choiceCheck(const char* name, const QString& text);
     QRadioButton* choiceRadio(const char* field, const char* name, const QString& text, int value);
-    QComboBox* numberCombo(const char* name);
+    TNumberCombo* numberCombo(const char* name);
     QWidget* labelled(const QString& caption, QWidget* field);
     QWidget* selfWeightGroup(int page);
     QWidget* buildMaterialPage();
@@ -166,7 +167,7 @@ private:
     QRadioButton* generalDef_ = nullptr;
     QRadioButton* catalogueDef_ = nullptr;
     QComboBox* unitKind_ = nullptr;
-    QComboBox* fb_ = nullptr;
+    TNumberCombo* fb_ = nullptr;
     QWidget* fbRow_ = nullptr;
     QComboBox* unitCategory_ = nullptr;
     QWidget* unitCategoryRow_ = nullptr;
@@ -191,7 +192,7 @@ private:
     QWidget* panelJoint_ = nullptr;      // Panel4
     QCheckBox* identicalWalls_ = nullptr;
     std::vector<QWidget*> farSideJointRows_;
-    QComboBox* slabModulus_[4] = {};     // E3, E4, E6, E7
+    TNumberCombo* slabModulus_[4] = {};     // E3, E4, E6, E7
     QWidget* panelScheme_ = nullptr;     // Panel14a
     QComboBox* wallScheme_ = nullptr;
     QWidget* panelPlate_ = nullptr;      // Panel14b
@@ -212,7 +213,7 @@ private:
     QGroupBox* forcePanels_[3] = {};
     QRadioButton* computedWeight_[3] = {};
     QRadioButton* givenWeight_[3] = {};
-    QComboBox* gammaF_[3] = {};
+    TNumberCombo* gammaF_[3] = {};
     std::vector<QWidget*> densityRows_;
     std::vector<QWidget*> weightRows_;
 

@@ -26,7 +26,7 @@ constexpr int kModulusMembers[4] = {3, 4, 6, 7};
 } // namespace
 
 TJointSlabs::TJointSlabs(ProjectSession& session, QWidget* owner, TNumberEdit* const (&J)[6],
-                         QComboBox* const (&E)[4])
+                         TNumberCombo* const (&E)[4])
     : QObject(owner), session_(session), owner_(owner)
 {
     std::copy(std::begin(J), std::end(J), J_);
@@ -114,6 +114,8 @@ int TJointSlabs::memberOf(const QComboBox* combo) const
 bool TJointSlabs::leaveModulus(QComboBox* combo)
 {
     if (leaving_) return true;
+    // Left with the text it showed: the modulus held stays.
+    if (auto* number = qobject_cast<TNumberCombo*>(combo); number && number->standsAsShown()) return true;
     leaving_ = true;
     const std::string text = combo->currentText().trimmed().toStdString();
     if (!CheckSlabModulusText(text)) {
@@ -125,7 +127,7 @@ bool TJointSlabs::leaveModulus(QComboBox* combo)
     }
     const double E = SlabModulusValue(text);
     combo->setCurrentIndex(-1);
-    combo->setEditText(QString::fromStdString(FormatFixed(1, E)));
+    if (auto* number = qobject_cast<TNumberCombo*>(combo)) number->showNumber(E, QString::fromStdString(FormatFixed(1, E)));
     const int member = memberOf(combo);
     session_.storeEdit([&](TProjectElement& e) { StoreSlabModulus(e.Input, member, E); });
     leaving_ = false;

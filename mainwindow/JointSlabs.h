@@ -17,6 +17,7 @@ class QWidget;
 namespace orv {
 
 class ProjectSession;
+class TNumberCombo;
 class TNumberEdit;
 
 class TJointSlabs : public QObject {
@@ -27,7 +28,7 @@ public:
 
     // J: the edits of J2..J7; E: the combos of E3, E4, E6, E7. The owner's
     // window is the parent of the dialogs.
-    TJointSlabs(ProjectSession& session, QWidget* owner, TNumberEdit* const (&J)[6], QComboBox* const (&E)[4]);
+    TJointSlabs(ProjectSession& session, QWidget* owner, TNumberEdit* const (&J)[6], TNumberCombo* const (&E)[4]);
 
     void setSlabDialog(SlabDialog dialog) { slabDialog_ = std::move(dialog); }
     // Asked before a "..." part opens its dialog (the owner's other fields);
@@ -58,7 +59,7 @@ private:
     ProjectSession& session_;
     QWidget* owner_;
     TNumberEdit* J_[6];
-    QComboBox* E_[4];
+    TNumberCombo* E_[4];
     SlabDialog slabDialog_;
     std::function<bool()> guard_;
     double remembered_[2] = {0, 0};

@@ -112,6 +112,8 @@ bool TProjectFiles::runSaveDialog(QString& fileName)
 
 QString TProjectFiles::saveFolder() const
 {
+    // A folder the settings name is taken as it stands.
+    if (ReadOpenDirType() != 0) return Q(FileDialogFolder(S(programFolder_)));
     std::string dir;
     ReadLastUsedDirectory(S(programFolder_), dir);
     const QFileInfo remembered(Q(dir));
@@ -145,8 +147,9 @@ bool TProjectFiles::saveAsNamed(const QString& fileName)
 bool TProjectFiles::askSaveChanges()
 {
     if (!session_.modified()) return true;
-    const int answer = AskSaveProject(session_.fileName().empty() ? session_.untitledName()
-                                                                  : S(ExtractProjectName(Q(session_.fileName()))));
+    // A project with a file is named by its file.
+    const int answer =
+        AskSaveProject(session_.fileName().empty() ? session_.untitledName() : session_.fileName());
     if (answer == mrCancel) return false;
     if (answer == mrNo) return true;
     // Yes: a failed or cancelled save stops the command, the changes kept.
@@ -173,9 +176,7 @@ void TProjectFiles::ToolButton5Click()
     if (!view_.storeFocusedField()) return;
     TMOpenDialog dialog;
     SetUpProjectDialog(dialog, QStringLiteral("Otwórz projekt"));
-    std::string dir;
-    PrepareOpenDialogDir(S(programFolder_), dir);
-    dialog.initialDir = Q(dir);
+    dialog.initialDir = Q(FileDialogFolder(S(programFolder_)));
     // The reader checks the file's version text, so a project kept under
     // another extension opens too, and any other file is refused with a message.
     if (dialog.Execute(owner_)) OpenProject(dialog.fileName);

@@ -71,9 +71,9 @@ private:
     // The save dialog's proposal: the file's name, an untitled project's
     // name in the documents folder, or the project's title.
     QString proposedSaveName() const;
-    // The folder a save dialog opens in: the remembered one, the user's
-    // documents folder for the examples' folder (installed, read-only) or
-    // one that cannot be written.
+    // The folder a save dialog opens in: the one the settings name, else the
+    // remembered one, the user's documents folder for the examples' folder
+    // (installed, read-only) or one that cannot be written.
     QString saveFolder() const;
     bool runSaveDialog(QString& fileName);
     void addRecentFile(const QString& fileName);

@@ -85,9 +85,12 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), palette().color(QPalette::Button));
+        const QColor face = palette().color(QPalette::Button);
+        p.fillRect(rect(), face);
         if (!session_.recalculation()) return;
         PainterCanvas canvas(p);
+        // label boxes and halos are filled with the brush: the box's own grey
+        canvas.brush.color = QColorToColor(face);
         canvas.font.color = clBtnText;
         canvas.pen.color = clBtnText;
         DrawCaseScheme(canvas, TPoint{width(), height()}, session_.current().Input, session_.results(), colors_);
@@ -138,9 +141,12 @@ TVelkor2::TVelkor2(QWidget* parent)
     // (the program folder's until the user has one).
     LoadSteelCatalogue(steel_);
     // A verdict needs a concrete class and a steel grade the lists offer.
-    session_->setInputsSelectable([this](const TProjectElement& e) {
-        const int concrete = static_cast<int>(e.Input.beton);
-        return concrete >= 0 && concrete < ConcreteClassCount && steel_.GetIndexOfPN99(e.Input.stal.Znak.str()) >= 0;
+    session_->setChoicesMissing([this](const TProjectElement& e) {
+        const u32 concrete = e.Input.beton;
+        u8 missing = 0;
+        if (concrete >= static_cast<u32>(ConcreteClassCount)) missing |= cmConcreteClass;
+        if (steel_.GetIndexOfPN99(e.Input.stal.Znak.str()) < 0) missing |= cmSteelGrade;
+        return missing;
     });
     session_->addObserver(this);
     elementSource_ = std::make_unique<SessionElementSource>(*session_);
@@ -530,6 +536,12 @@ void TVelkor2::N1PrzykladClick(int example) { files_->N1PrzykladClick(example); 
 void TVelkor2::plik1Click(int n) { files_->plik1Click(n); }
 bool TVelkor2::Zapisz1Click() { return files_->Zapisz1Click(); }
 bool TVelkor2::FileSaveAsClick() { return files_->FileSaveAsClick(); }
+
+void TVelkor2::setWelcomeChoice(TWelcomeDlg* welcome)
+{
+    welcome_ = welcome;
+    if (welcome_) welcome_->dontShowAgain()->setChecked(!formState_.welcomeForm);
+}
 
 void TVelkor2::closeEvent(QCloseEvent* e)
 {

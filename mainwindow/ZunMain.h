@@ -112,7 +112,9 @@ public:
     void CopySchemeToClipboard();
     void Kolorystyka1Click();
     void Czcionka1Click();
-    void setWelcomeChoice(TWelcomeDlg* welcome) { welcome_ = welcome; }
+    // The welcome dialog whose box holds the choice; it shows the stored
+    // choice from now on, so a close before the start-up ends keeps it.
+    void setWelcomeChoice(TWelcomeDlg* welcome);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -96,9 +97,9 @@ TWelcomeDlg::TWelcomeDlg(QWidget* parent) : QDialog(parent)
         if (onOpenExample) onOpenExample(2);
         close();
     });
-    connect(help, &QToolButton::clicked, this, [this] {
-        if (onHelp) onHelp();
-    });
+    connect(help, &QToolButton::clicked, this, &TWelcomeDlg::Label6Click);
+    helpLabel_ = findChild<QLabel*>(QStringLiteral("Label6"));
+    helpLabel_->setCursor(Qt::PointingHandCursor);
 
     auto* bottom = new QHBoxLayout;
     checkBox1_ = new QCheckBox(QStringLiteral("nie pokazuj więcej tego okna"), this);
@@ -124,8 +125,16 @@ void TWelcomeDlg::HighlightWelcomeGroup(int hoveredTag)
     }
 }
 
+void TWelcomeDlg::Label6Click()
+{
+    if (onHelp) onHelp();
+}
+
 bool TWelcomeDlg::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == helpLabel_ && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+        Label6Click();
     if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter)
         HighlightWelcomeGroup(watched->property(kTag).toInt());
     return QDialog::eventFilter(watched, e);

@@ -24,6 +24,9 @@ public:
     std::function<void(int example)> onOpenExample;
     std::function<void()> onHelp;
 
+    // The help, from its button or its label; the dialog stays open.
+    void Label6Click();
+
     // Labels of the hovered group (tag 10..13) turn blue, the others back.
     void HighlightWelcomeGroup(int hoveredTag);
 
@@ -33,6 +36,7 @@ protected:
 
 private:
     QCheckBox* checkBox1_ = nullptr;
+    QLabel* helpLabel_ = nullptr;
 };
 
 } // namespace orv

@@ -41,15 +41,16 @@ QString MakerLibraryFileIn(const QString& folder, const QString& baseName)
 
 QString MakerLibraryFile(const QString& baseName) { return MakerLibraryFileIn(MakerLibraryFolder(), baseName); }
 
-std::string MissingLibraryText(const QString& fileName)
+std::string MissingLibraryText(const QString& fileName, TMissingBreak parting)
 {
     return "Nie znaleziono biblioteki " + fileName.toStdString() +
-           ". \rProszę skontaktować się z dystrybutorem programu!";
+           (parting == TMissingBreak::TwoBlanks ? ".  " : ". \r") +
+           "Proszę skontaktować się z dystrybutorem programu!";
 }
 
-void ShowLibraryNotFound(const QString& fileName)
+void ShowLibraryNotFound(const QString& fileName, TMissingBreak parting)
 {
-    ShowMessageDialog("Nie można uruchomić tej funkcji!", MissingLibraryText(fileName), mdWarning, mbOK, 0);
+    ShowMessageDialog("Nie można uruchomić tej funkcji!", MissingLibraryText(fileName, parting), mdWarning, mbOK, 0);
 }
 
 MakerLibrary::MakerLibrary(const QString& baseName) : MakerLibrary(baseName, QString()) {}
@@ -95,13 +96,13 @@ using AttachHostFn = void (*)(ISettingsStore* settings, IMessageService* message
 } // namespace
 
 bool CallAttached(const QString& baseName, const char* attachEntry, const char* entryName,
-                  const std::function<bool(QFunctionPointer entry)>& call)
+                  const std::function<bool(QFunctionPointer entry)>& call, TMissingBreak parting)
 {
     MakerLibrary library(baseName);
     const auto attach = library.entry<AttachHostFn>(attachEntry);
     const QFunctionPointer fn = library.resolve(entryName);
     if (!attach || !fn) {
-        ShowLibraryNotFound(library.fileName());
+        ShowLibraryNotFound(library.fileName(), parting);
         return false;
     }
     HostMessages messages;

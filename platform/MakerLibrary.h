@@ -21,13 +21,18 @@ QString MakerLibraryFile(const QString& baseName);
 // The same in another folder.
 QString MakerLibraryFileIn(const QString& folder, const QString& baseName);
 
+// How the two sentences of that message are parted: a blank and a carriage
+// return, or two blanks (the load tables' wording).
+enum class TMissingBreak { CarriageReturn, TwoBlanks };
+
 // The details of the message of a library or entry point that is missing:
 // "Nie znaleziono biblioteki <file>. \rProszę skontaktować się z
-// dystrybutorem programu!" (\r a carriage return).
-std::string MissingLibraryText(const QString& fileName);
+// dystrybutorem programu!" (\r a carriage return), or ".  Proszę".
+std::string MissingLibraryText(const QString& fileName,
+                               TMissingBreak parting = TMissingBreak::CarriageReturn);
 // The warning of a library or entry point that is missing: "Nie można
 // uruchomić tej funkcji!" with those details, button OK.
-void ShowLibraryNotFound(const QString& fileName);
+void ShowLibraryNotFound(const QString& fileName, TMissingBreak parting = TMissingBreak::CarriageReturn);
 
 // One library, loaded for the lifetime of the object and freed with it.
 class MakerLibrary {
@@ -60,13 +65,16 @@ private:
 // (void (ISettingsStore*, IMessageService*)) and detached after. A missing
 // library or entry gives "Nie można uruchomić tej funkcji!" and false.
 bool CallAttached(const QString& baseName, const char* attachEntry, const char* entryName,
-                  const std::function<bool(QFunctionPointer entry)>& call);
+                  const std::function<bool(QFunctionPointer entry)>& call,
+                  TMissingBreak parting = TMissingBreak::CarriageReturn);
 
 template <typename Fn, typename Call>
-bool CallAttachedEntry(const QString& baseName, const char* attachEntry, const char* entryName, Call&& call)
+bool CallAttachedEntry(const QString& baseName, const char* attachEntry, const char* entryName, Call&& call,
+                       TMissingBreak parting = TMissingBreak::CarriageReturn)
 {
-    return CallAttached(baseName, attachEntry, entryName,
-                        [&](QFunctionPointer entry) { return call(reinterpret_cast<Fn>(entry)); });
+    return CallAttached(
+        baseName, attachEntry, entryName, [&](QFunctionPointer entry) { return call(reinterpret_cast<Fn>(entry)); },
+        parting);
 }
 
 } // namespace orv

@@ -31,7 +31,7 @@ template <typename Fn, typename Call>
 bool CallNom(const char* entryName, Call&& call)
 {
     return CallAttachedEntry<Fn>(QString::fromLatin1(NomLibraryName), NomAttachHostEntry, entryName,
-                                 std::forward<Call>(call));
+                                 std::forward<Call>(call), TMissingBreak::TwoBlanks);
 }
 
 } // namespace

@@ -61,12 +61,22 @@ TPaperMap DrawPaperPicture(QPainter& painter, QSize box, double paperWidthMm, do
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::white);
     painter.drawRect(paper);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::DotLine));
-    painter.drawRect(m.rect(margins.left, margins.top, paperWidthMm - margins.right, paperHeightMm - margins.bottom));
     painter.restore();
+    DrawMarginFrame(painter, m, paperWidthMm, paperHeightMm, margins);
     painter.setBrush(Qt::NoBrush);
     return m;
+}
+
+void DrawMarginFrame(QPainter& painter, const TPaperMap& map, double paperWidthMm, double paperHeightMm,
+                     const TPageMargins& margins)
+{
+    if (map.scale <= 0) return;
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::DotLine));
+    painter.drawRect(
+        map.rect(margins.left, margins.top, paperWidthMm - margins.right, paperHeightMm - margins.bottom));
+    painter.restore();
 }
 
 } // namespace orv

@@ -36,5 +36,8 @@ TPaperMap FitPaper(const QPainter& painter, QSize box, double paperWidthMm, doub
 // drawn for a paper without size. Returns the map.
 TPaperMap DrawPaperPicture(QPainter& painter, QSize box, double paperWidthMm, double paperHeightMm,
                            const TPageMargins& margins, const QColor& shadow);
+// The margin frame alone, grey and dotted, to draw again over a page laid on the paper.
+void DrawMarginFrame(QPainter& painter, const TPaperMap& map, double paperWidthMm, double paperHeightMm,
+                     const TPageMargins& margins);
 
 } // namespace orv

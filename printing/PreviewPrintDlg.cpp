@@ -295,6 +295,8 @@ void TPreviewPrintDlg::Printer1Paint(QPainter& painter)
             const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
             painter.drawImage(page.topLeft(), pageImage(page.size(), ratio));
             pageRect_ = page;
+            // the page's white would hide the frame drawn with the paper
+            DrawMarginFrame(painter, m, paperWidth_, paperHeight_, MarginsOf(settings_));
         }
     } else {
         paperRect_ = QRect();

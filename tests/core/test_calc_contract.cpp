@@ -337,3 +337,30 @@ TEST(Dispatch, DefaultsLieWithinTheRanges)
     EXPECT_FALSE(CaseInputInRange(6, *in));
     EXPECT_FALSE(CaseInputInRange(-1, *in));
 }
+
+// h_eff/t exactly at the limit 18 (mortar M1), as typed in centimetres: the
+// quotient in binary may come out above 18; a millimetre higher is refused.
+TEST(CalcContract, SlendernessEqualToItsLimitPasses)
+{
+    struct Row { u8 caseNo; double t, b, h; u8 error; } rows[] = {
+        {ccWallVerticalHinged, 18, 0, 324, 0},     {ccWallVerticalHinged, 24, 0, 432, 0},
+        {ccWallVerticalHinged, 30, 0, 540, 0},     {ccWallVerticalHinged, 25, 0, 450, 0},
+        {ccWallVerticalHinged, 18, 0, 324.1, ceSlenderness},
+        {ccColumn, 24, 24, 432, 0},        {ccColumn, 30, 24, 432, 0},
+        {ccColumn, 24, 24, 432.1, ceColumnSlendernessX},
+        {ccColumn, 30, 24, 432.1, ceColumnSlendernessY},
+    };
+    for (const Row& r : rows) {
+        auto in = orvtest::LoadedDefaultWall();
+        in->Case = r.caseNo;
+        in->KlasaZaprawy = 0;
+        in->t = r.t;
+        in->t2 = r.b;
+        in->h = r.h;
+        in->PodpSTyp_x = in->PodpSTyp_y = 1; // rho_h 1 in both directions
+        in->Sily[0].NSd = 150;
+        TTraceLines lines;
+        TCalcResults res;
+        EXPECT_EQ(CalcElement(lines, *in, res), r.error) << int(r.caseNo) << ": " << r.t << " x " << r.h;
+    }
+}

@@ -485,3 +485,19 @@ TEST(WallHorizontal, DispatchedAsCase2)
     EXPECT_EQ(CalcElement(lines, *in, r), 0);
     EXPECT_NEAR(r.M_Sd2, 0.625118, 1e-6);
 }
+
+// A full-height door at the left end, support case 5: the strip right of it
+// ends at the wall's end and its edges are exchanged, whether the wall was
+// typed in whole centimetres or in decimals whose binary sum passes 410.3.
+TEST(WallHorizontal, RightEndStripOfADecimalWallIsExchanged)
+{
+    const CaseRun whole = Calc(*Wall(410, 250, 2, 5, {{0, 0, 64, 250}}));
+    const CaseRun typed = Calc(*Wall(410.3, 250, 2, 5, {{0, 0, 64.1, 250}}));
+    ASSERT_EQ(whole.error, 0);
+    ASSERT_EQ(typed.error, 0);
+    const TWallPlate &w = whole.r.Plates[0], &p = typed.r.Plates[0];
+    EXPECT_EQ(w.SupportCase, 10);
+    EXPECT_EQ(p.SupportCase, 10);
+    EXPECT_EQ(std::vector<int>({p.EdgeLeft, p.EdgeRight, p.EdgeTop, p.EdgeBottom}),
+              std::vector<int>({w.EdgeLeft, w.EdgeRight, w.EdgeTop, w.EdgeBottom}));
+}

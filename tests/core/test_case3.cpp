@@ -446,3 +446,26 @@ TEST(WallConcentrated, SharedBearingIsNoPass)
     EXPECT_EQ(s.verdict(), TVerdict::Error);
     EXPECT_TRUE(IsCapacityExceeded(s.current().Input, s.results()));
 }
+
+// Bearings typed to end at the wall's end or at another bearing fit, though
+// their binary sums may pass it; a millimetre further is refused.
+TEST(WallConcentrated, BearingsEndingAtTheWallOrAtEachOtherFit)
+{
+    struct Row { double l; TConcentratedLoad first, second; u8 error; } rows[] = {
+        {364.4, {0, 34.2, 25, 347.3, 0}, {}, 0},
+        {364.3, {0, 34.2, 25, 347.3, 0}, {}, ceLoadOutsideWall},
+        {316.4, {0, 20, 25, 20, 0}, {0, 23.3, 25, 293.1, 0}, 0},
+        {316.3, {0, 20, 25, 20, 0}, {0, 23.3, 25, 293.1, 0}, ceLoadOutsideWall},
+        // 295.1..316.7 beside 259.1..295.1, then sharing a millimetre
+        {400, {0, 21.6, 25, 305.9, 0}, {0, 36, 25, 259.1, 0}, 0},
+        {400, {0, 21.6, 25, 305.9, 0}, {0, 36, 25, 259.2, 0}, ceBearingsOverlap},
+    };
+    for (const Row& r : rows) {
+        auto in = DefaultWall();
+        in->l = r.l;
+        in->Sily[0] = r.first;
+        in->Sily[1] = r.second;
+        in->LiczbaSilSkup = r.second.aL > 0 ? 2 : 1;
+        EXPECT_EQ(Calc(*in).error, r.error) << r.l << ", " << r.first.a1 << ", " << r.second.a1;
+    }
+}

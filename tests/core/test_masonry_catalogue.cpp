@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -273,6 +274,22 @@ TEST_F(MasonryCatalogueTest, HugeFileIsReadUpToItsLimits)
     ASSERT_EQ(userRows(cat), static_cast<std::size_t>(MaxUserMasonryUnits));
     EXPECT_EQ(cat.Rows()[27].Name, "Po długiej");
     EXPECT_EQ(cat.Rows().back().Name, "Element " + std::to_string(MaxUserMasonryUnits - 2));
+}
+
+// A sparse file of 4 GiB with no line end, from its header on or after a
+// row, is read only up to its bound and told as cut.
+TEST_F(MasonryCatalogueTest, ALineWithoutEndIsReadOnlyUpToTheBound)
+{
+    const std::string file = dir.file("elementy_mur.def");
+    const std::string row = FileText({Header, "Pierwszy\t0\t0\t10,0\t0\t18,0"});
+    for (const std::string& start : {std::string(), row}) {
+        orvtest::WriteFileBytes(file, start);
+        std::filesystem::resize_file(file, std::uintmax_t{4} << 30);
+        TMasonryCatalogue cat;
+        cat.Initialize(file);
+        EXPECT_EQ(userRows(cat), start.empty() ? 0u : 1u);
+        EXPECT_NE(cat.CutNotice().find(start.empty() ? "użytkownika: 0;" : "użytkownika: 1;"), std::string::npos);
+    }
 }
 
 // A file past either limit is read cut and says so; one at the limits not.

@@ -521,7 +521,6 @@ TEST_F(ProjectFile, OutOfRangeValuesAreRepairedAndSoundOnesKept)
 {
     auto els = threeElements();
     TCalcInput& in = els[1].Input;
-    in.Case = 200;
     in.LiczbaOkien = -4;
     in.LiczbaSilSkup = 9;
     in.RodzajElementuM = 13;
@@ -575,20 +574,19 @@ TEST_F(ProjectFile, OutOfRangeValuesAreRepairedAndSoundOnesKept)
     EXPECT_EQ(bytesOf(back[2]), sound2);
 
     const TCalcInput& r = back[1].Input;
-    EXPECT_EQ(v(r.Case), 5);
     EXPECT_EQ(v(r.LiczbaOkien), 0);
     EXPECT_EQ(v(r.LiczbaSilSkup), 3);
     EXPECT_EQ(v(r.RodzajElementuM), 12u);
-    EXPECT_EQ(v(r.KlasaZaprawy), 5u);
+    EXPECT_EQ(v(r.KlasaZaprawy), 0u);
     EXPECT_EQ(v(r.RodzajZaprawy), 2u);
     EXPECT_EQ(v(r.KategoriaWykRobot), 1u);
-    EXPECT_EQ(v(r.sytuacja), 2u);
+    EXPECT_EQ(v(r.sytuacja), 0u);
     EXPECT_EQ(v(r.beton), 8u);
     EXPECT_EQ(v(r.SchematScianyTyp), 8u);
     EXPECT_EQ(v(r.SchematPlytySciany), 11u);
-    EXPECT_EQ(v(r.PodpSTyp_x), 2u);
-    EXPECT_EQ(v(r.PodpSTyp_y), 2u);
-    EXPECT_EQ(v(r.UsztywnienieSciany), 2u);
+    EXPECT_EQ(v(r.PodpSTyp_x), 0u);
+    EXPECT_EQ(v(r.PodpSTyp_y), 0u);
+    EXPECT_EQ(v(r.UsztywnienieSciany), 0u);
     EXPECT_EQ(v(r.RodzajKonstrSciany), 2u);
     EXPECT_EQ(v(r.MsdxDef), 7);
     EXPECT_EQ(v(r.stal.Klasa), 0);
@@ -894,7 +892,7 @@ TEST_F(ProjectFile, ProjectsOfManyElementsReadWholeOrNotAtAll)
     // 45 elements: the reader takes them in blocks, the last one partly filled.
     TElementList els;
     for (int k = 0; k < 45; ++k) els.push_back(makeElement(k));
-    els[44].Input.Case = 200; // out of range, set right on the way in
+    els[44].Input.KlasaZaprawy = 200; // out of its list, set right on the way in
     ASSERT_TRUE(WriteProjectFile({"pierwsza", "druga"}, path("big.clcm"), els, 45, 44));
     const std::string good = readFile(path("big.clcm"));
     ASSERT_EQ(good.size(), 45 * sizeof(TProjectElement) + 15);
@@ -905,7 +903,7 @@ TEST_F(ProjectFile, ProjectsOfManyElementsReadWholeOrNotAtAll)
     ASSERT_EQ(back.size(), 45u);
     EXPECT_EQ(com, (std::vector<std::string>{"pierwsza", "druga"}));
     EXPECT_EQ(v(back[0].Current), 44);
-    // each element is its record set right (10 storeys and case 200 are not kept)
+    // each element is its record set right (10 storeys and mortar class 200 are not kept)
     std::string expected = good;
     for (int k = 1; k < 45; ++k) {
         TProjectElement want = els[k];
@@ -913,7 +911,7 @@ TEST_F(ProjectFile, ProjectsOfManyElementsReadWholeOrNotAtAll)
         EXPECT_EQ(bytesOf(back[k]), bytesOf(want)) << k;
         std::memcpy(expected.data() + k * sizeof(TProjectElement), &want, sizeof want);
     }
-    EXPECT_EQ(v(back[44].Input.Case), CalcCaseCount - 1);
+    EXPECT_EQ(v(back[44].Input.KlasaZaprawy), 0u);
     EXPECT_NE(bytesOf(back[9]), bytesOf(els[9]));
     // written back, the file is the one read but for what was set right
     ASSERT_TRUE(WriteProjectFile(com, path("again.clcm"), back, 45, 44));

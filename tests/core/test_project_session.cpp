@@ -18,6 +18,7 @@
 #include "core/ZunEditor.h"
 #include "core/ZunFiles.h"
 #include "core/ZunProject.h"
+#include "core/ZunRtf.h"
 #include "core/ZunStrings.h"
 #include "tests/core/support/CalcSupport.h"
 #include "tests/core/support/TestSupport.h"
@@ -727,14 +728,108 @@ TEST_F(Session, VerdictOfTheRecalculation)
 
     // A concrete class or steel grade the catalogue does not offer: error,
     // nothing calculated.
-    const double area = s.results().A;
-    s.setInputsSelectable([](const TProjectElement& e) { return e.Input.Nod < 5000.0; });
+    s.setChoicesMissing([](const TProjectElement& e) -> u8 { return e.Input.Nod < 5000.0 ? 0 : cmSteelGrade; });
     s.editCurrent([](TProjectElement& e) { e.Input.t = 38.0; });
     EXPECT_EQ(s.verdict(), TVerdict::Error);
-    EXPECT_EQ(s.results().A, area);
+    EXPECT_EQ(v(s.results().Error), ceNotOffered);
+    EXPECT_EQ(s.results().A, 0.0);
     s.editCurrent([](TProjectElement& e) { e.Input.Nod = 1.0; });
     EXPECT_EQ(s.verdict(), TVerdict::Satisfied);
     EXPECT_NEAR(s.results().A, 0.38 * 1.30, 1e-12);
+}
+
+// A steel grade of a colleague's own, not in the catalogue: the wall and
+// the pier opened after it show no number of the element calculated before,
+// on screen as for printing, and say which grade is missing.
+TEST_F(Session, AGradeNotOfferedShowsNoNumberOfAnotherCalculation)
+{
+    ProjectSession s;
+    s.addElement("Słup S1", "", ccColumn);
+    s.editCurrent([](TProjectElement& e) { e.Input.stal.Znak.set("XYZ-1"); });
+    ASSERT_TRUE(s.save(dir.file("stal.clcm")).ok());
+
+    s.setChoicesMissing([](const TProjectElement& e) -> u8 {
+        return (e.Input.stal.Znak.str() == "XYZ-1" ? cmSteelGrade : 0) | (e.Input.beton > 8 ? cmConcreteClass : 0);
+    });
+    auto shown = [&](const TCalcResults& r, const TCalcInput& in) {
+        TReportSheet sheet;
+        const int from = BuildResultsSheet(true, in, r, sheet);
+        std::string text;
+        for (int i = from; i <= sheet.Count; ++i) text += sheet.Line(i).text() + "\n";
+        return text;
+    };
+    const std::string steel = "Gatunku stali „XYZ-1” nie ma w katalogu stali zbrojeniowej.\n";
+    auto expectNoNumbers = [&](const std::string& text, const std::string& missing) {
+        EXPECT_EQ(text, "Uwaga błąd!\n" + CalcErrorText(ceNotOffered) + "\n" + missing);
+    };
+
+    // the wall calculated, then given the grade, a new height and load
+    s.newProject();
+    ASSERT_EQ(s.verdict(), TVerdict::Satisfied);
+    s.editCurrent([](TProjectElement& e) {
+        e.Input.stal.Znak.set("XYZ-1");
+        e.Input.h = 500.0;
+        e.Input.Nod = 600.0;
+        e.Input.beton = 9;
+    });
+    EXPECT_EQ(s.verdict(), TVerdict::Error);
+    expectNoNumbers(shown(s.results(), s.current().Input),
+                    "Klasy betonu nr 9 nie ma w wykazie klas betonu.\n" + steel);
+
+    // the pier of a file opened after a new project, and printed
+    s.newProject();
+    ASSERT_TRUE(s.open(dir.file("stal.clcm")).ok());
+    ASSERT_EQ(s.currentIndex(), 1);
+    EXPECT_EQ(s.verdict(), TVerdict::Error);
+    expectNoNumbers(shown(s.results(), s.current().Input), steel);
+    TCalcResults printed;
+    ASSERT_TRUE(s.CalculateElement(1, printed));
+    expectNoNumbers(shown(printed, s.element(1).Input), steel);
+    ASSERT_TRUE(s.CalculateElement(0, printed));
+    EXPECT_EQ(v(printed.Error), 0);
+}
+
+// A damaged file: a choice outside its list is read the way least in the
+// wall's favour and told element by element; an element of an unknown case
+// is left out and the rest opens. A sound file opens unmodified.
+TEST_F(Session, ChoicesOutsideTheirListsOpenOnTheSafeSideAndAreTold)
+{
+    ProjectSession s;
+    s.addElement("Słup S1", "", ccColumn);
+    ASSERT_TRUE(s.save(dir.file("d.clcm")).ok());
+    ASSERT_TRUE(s.open(dir.file("d.clcm")).ok());
+    EXPECT_FALSE(s.modified());
+    EXPECT_TRUE(messages.messages.empty());
+
+    std::string file = ReadFileBytes(dir.file("d.clcm"));
+    const std::size_t wall = offsetof(TProjectElement, Input), pier = sizeof(TProjectElement) + wall;
+    const std::pair<std::size_t, u32> bytes[] = {{offsetof(TCalcInput, KlasaZaprawy), 9},
+                                                 {offsetof(TCalcInput, sytuacja), 7},
+                                                 {offsetof(TCalcInput, ZaprawaTyp), 3},
+                                                 {offsetof(TCalcInput, UsztywnienieSciany), 3}};
+    for (const auto& [at, value] : bytes) std::memcpy(file.data() + wall + at, &value, 4);
+    file[pier + offsetof(TCalcInput, Case)] = 9;
+    WriteFileBytes(dir.file("d.clcm"), file);
+
+    ASSERT_TRUE(s.open(dir.file("d.clcm")).ok());
+    EXPECT_EQ(s.count(), 1);
+    EXPECT_EQ(s.current().Name.str(), "Element 1");
+    EXPECT_TRUE(s.modified());
+    // Ceramic group 1, f_b 10 MPa, M1: f_k = 0.45 * 10^0.7 * 1^0.3 = 2.2553 MPa;
+    // category I, prescribed mortar, execution B: gamma_m 2.2, f_d = 1.02516 MPa;
+    // A = 0.27 * 1.30 = 0.351 m2; e_1 = e_a = 1 cm: Phi_1 = 1 - 2/27 = 0.92593;
+    // N_1R,d = 0.92593 * 0.351 * 1025.16 = 333.2 kN (M20 accidental designed: 871.3).
+    EXPECT_EQ(v(s.results().Error), 0);
+    EXPECT_NEAR(s.results().N_1Rd, 333.18, 0.01);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].headline, "Wartości spoza list wyboru");
+    EXPECT_EQ(messages.messages[0].text,
+              "W pliku d.clcm są wartości spoza list wyboru programu. Przyjęto w ich miejsce wartości "
+              "najmniej korzystne dla nośności; element o nieznanym przypadku obliczeniowym pominięto.\n"
+              "\nElement 1 „Element 1”: klasa zaprawy – w pliku 9, przyjęto: M1; sytuacja obliczeniowa – "
+              "w pliku 7, przyjęto: trwała; zaprawa przepisana / projektowana – w pliku 3, przyjęto: "
+              "przepisana; usztywnienie pionowe ściany – w pliku 3, przyjęto: brak."
+              "\nElement 2 „Słup S1”: przypadek obliczeniowy – w pliku 9, element pominięto.");
 }
 
 // A new element of every case, added as the user adds one, calculates at
@@ -833,7 +928,7 @@ TEST_F(Session, WithRecalculationOffNothingIsCalculated)
     int asked = 0;
     ProjectSession s({}, [&asked](const TProjectElement&) {
         ++asked;
-        return true;
+        return u8{0};
     });
     EXPECT_EQ(asked, 1);
     const double area = s.results().A;

@@ -244,3 +244,27 @@ TEST(Strips, NoDivision)
     EXPECT_GE(r.PlateCount, -1);
     EXPECT_LE(r.PlateCount, 6);
 }
+
+// Wall 410.3 cm, plate model, support case 5 (left hinged, right fixed):
+// 64.1 + (410.3 - 64.1) is no 410.3 in binary, yet the strip reaches the
+// wall's end; an opening that ends at the wall's end leaves no sliver, one
+// a millimetre short leaves a strip of 0.1 cm.
+TEST(Strips, EdgesThatMeetInDecimalsMeet)
+{
+    struct Row { TOpening opening; int count; double x, L, a_w; int left, right, table; } rows[] = {
+        {{0, 0, 64.1, 100}, 1, 64.1, 346.2, 410.3, 0, 2, 10},
+        {{64.1, 0, 346.2, 100}, 1, 0, 64.1, 410.3, 1, 0, 9},
+        {{64.1, 0, 346.1, 100}, 2, 410.2, 0.1, 173.15, 0, 2, 10},
+    };
+    for (const Row& r : rows) {
+        TCalcResults res;
+        DivideVerticalStrips(*Wall(410.3, 250, 2, 5, {r.opening}), res);
+        ASSERT_EQ(res.PlateCount, r.count) << r.opening.x;
+        const TWallPlate& p = res.Plates[r.count - 1];
+        EXPECT_NEAR(p.x, r.x, 1e-9);
+        EXPECT_NEAR(p.L, r.L, 1e-9);
+        EXPECT_NEAR(p.a_w, r.a_w, 1e-9);
+        ExpectEdges(p, r.left, r.right, 1, 1);
+        EXPECT_EQ(p.SupportCase, r.table) << r.opening.x;
+    }
+}

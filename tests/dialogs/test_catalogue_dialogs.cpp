@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <memory>
 
 #include "components/Realedit.h"
 #include "core/Cp1250.h"
@@ -449,6 +450,7 @@ TEST_F(CatalogueDialogs, AnEditedRowKeepsTheDigitsItsEditorDidNotShow)
         auto* fb = Child<QComboBox>(e, "fb1");
         fb->setEditText("0,05");
         fb->setEditText("0,0");
+        fb->lineEdit()->setModified(true); // as typed
         Click(e, "OKBtn");
         return e.result() == QDialog::Accepted;
     });
@@ -702,4 +704,42 @@ TEST_F(CatalogueDialogs, AFullCatalogueReadWholeIsWrittenWithoutAsking)
     EXPECT_EQ(steelDlg.result(), QDialog::Accepted);
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(orvtest::ReadFileBytes(dir.file("dane/stal_zbrojeniowa.def")), SteelCatalogueText(grades.Rows()));
+}
+
+// At its limit a catalogue refuses a new row with a message naming the
+// limit; the last row it took is read back with the rest, nothing told.
+TEST_F(CatalogueDialogs, AFullCatalogueRefusesANewRowAndLosesNoneItTook)
+{
+    SetCatalogueFolders(file("dane"), file("program"));
+    QDir().mkpath(file("dane"));
+    const auto fillUp = [this](auto& dlg, auto rows, auto row, auto typing, const char* fileName) {
+        for (int k = 1; k < 1000; ++k) rows.push_back(row("U" + std::to_string(k)));
+        dlg.setRows(rows);
+        dlg.setFileName(CatalogueWritePath(fileName));
+        // One editor only: the second New must not open it.
+        dlg.setEditorRunner([runs = std::make_shared<int>(0), typing](auto& e) { return ++*runs == 1 && typing(e); });
+        Click(dlg, "NewBtn1");
+        Click(dlg, "NewBtn1");
+        Click(dlg, "OKBtn");
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].text, "Katalog może zawierać najwyżej 1000 pozycji użytkownika. "
+                                             "Aby dodać nową, usuń jedną z dotychczasowych.");
+        messages.messages.clear();
+    };
+    TElementsListDlg masonry;
+    fillUp(masonry, TMasonryCatalogue().Rows(), [](std::string n) { return TMasonryUnitRow{n, 0, 0, 25, 0, 18}; },
+           UnitEditor({"Ostatnia"}), MasonryCatalogueFileName);
+    TSteelDlg steel;
+    fillUp(steel, std::vector<TSteelRow>(std::begin(BuiltInSteelRows), std::end(BuiltInSteelRows)),
+           [](std::string n) { return TSteelRow{"A-III", n, "400", "350", "500"}; },
+           steelTyping("A-III", "Ostatnia", nullptr), SteelCatalogueFileName);
+
+    const TMasonryCatalogue units = LoadMasonryCatalogue();
+    EXPECT_EQ(units.Rows().size(), 27u + MaxUserMasonryUnits);
+    EXPECT_EQ(units.Rows().back().Name, "Ostatnia");
+    TSteelCatalogue grades;
+    LoadSteelCatalogue(grades);
+    EXPECT_EQ(grades.Rows().size(), 16u + MaxUserSteelRows);
+    EXPECT_TRUE(grades.IsZnakExists("Ostatnia"));
+    EXPECT_TRUE(messages.messages.empty());
 }

@@ -46,6 +46,7 @@
 #include "platform/MakerLibrary.h"
 #include "tests/core/support/TestSupport.h"
 #include "tests/drawing/support/LabelChecks.h"
+#include "tests/platform/support/LoadTableDriver.h"
 
 using namespace orv;
 
@@ -519,6 +520,28 @@ TEST_F(LoadCompilationDialog, LoadTableButtonsWithoutTheLibraryChangeNothing)
     EXPECT_EQ(messages.messages[0].headline, "Nie można uruchomić tej funkcji!");
     const TLoadCompilation after = dlg->data();
     EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+}
+
+// The floor-load tables open on the built-in row last picked in them, in
+// the next opening of the dialog too.
+TEST_F(LoadCompilationDialog, FloorTablesOpenOnTheRowLastPicked)
+{
+    SetMakerLibraryFolder(QStringLiteral(ORV_BUILD_DIR));
+    dlg->setData(*Example(), input, false);
+    orvtest::LoadTableSession pick;
+    pick.preset = 2;
+    orvtest::DriveNextLoadTable(pick);
+    field("gL1")->findChild<QToolButton*>("speed")->click();
+    ASSERT_TRUE(pick.shown);
+
+    dlg = std::make_unique<TZestObcDlg>();
+    dlg->setData(*Example(), input, false);
+    orvtest::LoadTableSession again;
+    again.confirm = false;
+    orvtest::DriveNextLoadTable(again);
+    field("gL1")->findChild<QToolButton*>("speed")->click();
+    SetMakerLibraryFolder({});
+    EXPECT_EQ(again.openedPreset, 2);
 }
 
 namespace {

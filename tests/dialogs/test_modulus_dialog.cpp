@@ -228,6 +228,22 @@ TEST_F(ModulusDialog, AStrengthOfMoreDigitsThanShownStaysUntilRetyped)
     EXPECT_EQ(typed.data().fb, 12.5);
 }
 
+// An f_b left as shown is still checked: 0 and -0,04 from a file are refused.
+TEST_F(ModulusDialog, AnUntouchedStrengthIsStillChecked)
+{
+    for (double fb : {0.0, -0.04}) {
+        messages.messages.clear();
+        TElementMurowy u = DefaultUnit();
+        u.fb = fb;
+        TEkDlg dlg;
+        dlg.setData(u);
+        Child<QPushButton>(dlg, "OKBtn")->click();
+        EXPECT_NE(dlg.result(), QDialog::Accepted) << fb;
+        ASSERT_EQ(messages.messages.size(), 1u) << fb;
+        EXPECT_EQ(messages.messages[0].text, "Wartość musi być większa od 0.");
+    }
+}
+
 TEST_F(ModulusDialog, StrengthIsCheckedAndCancelHandsNothingBack)
 {
     TEkDlg dlg;

@@ -166,6 +166,29 @@ TEST_F(OpeningDialog, OkRefusesAnOpeningOnAnotherAndKeepsTheDialogOpen)
     EXPECT_TRUE(Same(dlg->data(), {80, 10, 30, 40}));
 }
 
+// Right beside an opening from 20.8 cm, 266.1 cm wide, whose binary end
+// passes 286.9: taken at 286.9, refused a millimetre into it.
+TEST_F(OpeningDialog, OkTakesAnOpeningRightBesideAnother)
+{
+    TCalcInput wall = Wall();
+    wall.l = 500;
+    wall.Okna[0] = {20.8, 20, 266.1, 100};
+    dlg->setData(wall, true, {});
+    dlg->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get(), orvtest::kHangMs));
+    for (const double x : {286.8, 286.9}) {
+        field("y1")->setValue(20);
+        field("l1")->setValue(100);
+        field("h1")->setValue(100);
+        field("x1")->setValue(x);
+        dlg->findChild<QPushButton*>("OKBtn")->click();
+    }
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, "Zdefiniowany otwór koliduje z otworem już istniejącym.");
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_TRUE(Same(dlg->data(), {286.9, 20, 100, 100}));
+}
+
 TEST_F(OpeningDialog, CancelHandsBackNothing)
 {
     const TOpening passed{10, 10, 40, 40};

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/ZunCalc.h"
+#include "core/ZunOpenings.h"
 #include "drawing/ZunPaint.h"
 #include "tests/drawing/support/LabelChecks.h"
 #include "tests/drawing/support/SchemeTestData.h"
@@ -80,6 +81,11 @@ std::vector<Sample> Samples()
     c3m.Sily[1] = {600, 30, 25, 170, 20};
     c3m.Sily[2] = {45, 20, 12, 320, 0};
     out.push_back({"three loads case 3", c3m});
+    TCalcInput c3t = c3m;  // the bearings of loads 2 and 3 touch
+    c3t.Sily[0] = {500, 25, 25, 100, 0};
+    c3t.Sily[1] = {120, 20, 15, 310, 10};
+    c3t.Sily[2] = {700, 20, 15, 330, 0};
+    out.push_back({"touching bearings case 3", c3t});
     TCalcInput c5 = SampleInput(ccColumn);
     c5.t = 25;
     c5.t2 = 38;
@@ -276,6 +282,33 @@ double ArcEdgesInTheirColour(QSize size, bool picture)
 }
 
 } // namespace
+
+TEST(OpeningDialog, LabelsStandWholeInItsPicture)
+{
+    // the samples' walls with openings as the opening dialog draws them, at its
+    // opening size and a larger one, in each length unit, editing each stored
+    // opening, a small one in the upper and in the lower corner, and the whole wall
+    int walls = 0;
+    for (const Sample& s : Samples()) {
+        const TCalcInput& in = s.input;
+        if (in.Case != ccWallHorizontal || OpeningCount(in) == 0) continue;
+        ++walls;
+        std::vector<TOpening> edited(in.Okna, in.Okna + OpeningCount(in));
+        edited.insert(edited.end(), {{0, in.h - 10, 10, 10}, {in.l - 10, 0, 10, 10}, {0, 0, in.l, in.h}});
+        for (const QSize& size : {QSize(420, 320), QSize(640, 480)})
+            for (int unit = 0; unit < 3; ++unit)
+                for (const TOpening& o : edited) {
+                    TracingCanvas c(size, false, QColorToColor(QColor(239, 239, 239)));
+                    TRect rect{};
+                    double scale = 0;
+                    DrawOpeningsScheme(c, {0, 0, size.width(), size.height()}, in, rect, scale, DefaultColors(),
+                                       unit, o.x, o.y, o.l, o.h);
+                    const Findings cut = CheckLabels(c).cut;
+                    EXPECT_TRUE(cut.empty()) << s.name << ", " << size.width() << ", unit " << unit << Joined(cut);
+                }
+    }
+    EXPECT_GT(walls, 0);
+}
 
 TEST(PierScheme, MomentArcsStandOutOnTheTopFace)
 {

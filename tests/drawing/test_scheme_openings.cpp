@@ -12,7 +12,7 @@ using namespace orv::test;
 
 namespace {
 
-// l = 400, h = 300 in a client of 530 x 400: the width loses S(30), the
+// l = 400, h = 300 in a client of 550 x 400: the width loses S(50), the
 // layout (B1, R1) gives s = min(450 / 400, 358 / 300) = 1.125,
 // x0 = 15 + 0 + 50 = 65, y0 = 7 + (358 - 338) div 2 = 17.
 // The edited opening x 80, sill 60, 120 x 160: P0 (155, 287), P1 (290, 287),
@@ -38,7 +38,7 @@ struct Drawn {
 };
 
 Drawn Draw(const TCalcInput& in, int unit, double x = 80, double y = 60, double l = 120, double h = 160,
-           TRect client = {0, 0, 530, 400})
+           TRect client = {0, 0, 550, 400})
 {
     Drawn d;
     DrawOpeningsScheme(d.c, client, in, d.rect, d.scale, kColors, unit, x, y, l, h);
@@ -127,7 +127,7 @@ TEST(OpeningsScheme, SupportsCountsAndPlacement)
     const Drawn d = Draw(in, 1);
     EXPECT_EQ(d.c.of(DrawOp::Polygon).size(), 1u + 5u + 1u);  // wall, openings, the edited one
     // a client rectangle away from the origin moves everything with it
-    const Drawn moved = Draw(Wall(), 1, 80, 60, 120, 160, {10, 20, 540, 420});
+    const Drawn moved = Draw(Wall(), 1, 80, 60, 120, 160, {10, 20, 560, 420});
     EXPECT_EQ(moved.rect.Left, 165);
     EXPECT_EQ(moved.rect.Top, 127);
 }
@@ -152,8 +152,7 @@ TEST(OpeningsScheme, DegenerateWallKeepsScaleAndRect)
 
 TEST(OpeningsScheme, InkAndMask)
 {
-    // a client whose height limits the scale (a width-limited one puts the
-    // height dimension S(5) past the right edge, as the layout is made)
+    // a client whose height limits the scale
     const QImage img = DrawOnImage({600, 400}, [&](Canvas& c, const TPoint& size) {
         TRect r;
         double s = 0;
@@ -162,7 +161,7 @@ TEST(OpeningsScheme, InkAndMask)
     EXPECT_GT(InkPixels(img), 1000);
     EXPECT_EQ(InkOutside(img, QRect(1, 1, 598, 399)), 0);  // wall-width ticks reach the last row
     // the white fill in mask mode leaves the wall's colour inside the opening
-    // (x0 = 86, s = 1.193: the opening spans x 181..324, y 105..320)
+    // (x0 = 76, s = 1.193: the opening spans x 171..314, y 105..320)
     const QColor inside = img.pixelColor(280, 200);
     const QColor wall = img.pixelColor(120, 60);
     EXPECT_EQ(inside, wall);

@@ -17,12 +17,15 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cmath>
+
 #include "components/MathLabel.h"
 #include "components/Realedit.h"
 #include "components/WrappedItemDelegate.h"
 #include "core/MessageService.h"
 #include "core/MyUtils.h"
 #include "core/ProjectSession.h"
+#include "core/ZunEditor.h"
 #include "mainwindow/ElementEditor.h"
 #include "tests/core/support/TestSupport.h"
 
@@ -132,6 +135,61 @@ TEST_F(ElementEditor, LeavingAFieldUnchangedStoresNothing)
     EXPECT_TRUE(editor_->commitFocused());
     EXPECT_FALSE(session.modified());
     EXPECT_EQ(results.count, 0);
+}
+
+// Values held with more digits than their fields show, as a file or a
+// catalogue unit brings them: tabbing through every numeric field of each
+// case, no key typed, stores nothing, marks nothing, recalculates nothing.
+TEST_F(ElementEditor, TabbingThroughFieldsKeepsTheDigitsTheyDoNotShow)
+{
+    const QStringList combos = {"fb1", "gf_muru1", "gf_muru2", "gf_muru3", "E3", "E4", "E6", "E7"};
+    for (int run = 0; run < 2 * CalcCaseCount; ++run) {
+        const int calcCase = run / 2;
+        session.setCase(calcCase);
+        prepare([run](TCalcInput& in) {
+            // The choices that show the most fields: an external wall with its
+            // self weight computed, then an internal one with it given.
+            in.ScianaZewnetrzna = run % 2 == 0 ? 1 : 0;
+            in.wylicz_Gs = run % 2 == 0 ? 1 : 0;
+            in.def_szer_wiencow = 1;
+            in.IdentyczneParametryScian = 0;
+            in.LiczbaSilSkup = 3;
+            in.UsztywnienieSciany = 1;
+            // Less than half the last shown decimal off the value each field had.
+            for (const TNumericField& f : NumericFields()) {
+                const double unit = std::pow(10.0, -f.decimals), off = 0.4 * unit;
+                const double v = std::round(ReadField(in, f.offset) / unit) * unit;
+                WriteField(in, f.offset, v - off >= f.min ? v - off : v + off);
+            }
+            in.OgolnaDefElementu = 1;
+            in.fb = 12.57;
+            in.gf_muru = 1.104;
+            for (f64* E : {&in.E3, &in.E4, &in.E6, &in.E7}) *E += 0.04;
+        });
+        const TCalcInput before = input();
+        int left = 0;
+        for (int page = 0; page < editor_->pages()->count(); ++page) {
+            editor_->pages()->setCurrentIndex(page);
+            for (QWidget* w : editor_->pages()->widget(page)->findChildren<QWidget*>()) {
+                if (!qobject_cast<TNumberEdit*>(w) && !combos.contains(w->objectName())) continue;
+                if (!w->isVisible() || !w->isEnabled()) continue;
+                w->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(w, Qt::Key_Tab);
+                ++left;
+            }
+        }
+        const TCalcInput after = input();
+        EXPECT_GT(left, 3) << run;
+        for (const TNumericField& f : NumericFields())
+            EXPECT_EQ(ReadField(after, f.offset), ReadField(before, f.offset)) << f.name << " run " << run;
+        EXPECT_EQ(after.fb, 12.57) << run;
+        EXPECT_EQ(after.gf_muru, 1.104) << run;
+        for (f64 TCalcInput::*E : {&TCalcInput::E3, &TCalcInput::E4, &TCalcInput::E6, &TCalcInput::E7})
+            EXPECT_EQ(after.*E, before.*E) << run;
+        EXPECT_FALSE(session.modified()) << run;
+        EXPECT_EQ(results.count, 0) << run;
+        EXPECT_TRUE(messages.messages.empty()) << run;
+    }
 }
 
 TEST_F(ElementEditor, TextThatIsNoNumberIsRefusedAndNothingStored)

@@ -24,6 +24,7 @@
 #include <QTextBrowser>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstring>
@@ -34,6 +35,7 @@
 #include "components/MOpenDialog.h"
 #include "components/Realedit.h"
 #include "core/CommonParamsUnit.h"
+#include "drawing/CommonColorUnit.h"
 #include "core/MessageService.h"
 #include "core/MyUtils.h"
 #include "core/SettingsStore.h"
@@ -445,6 +447,29 @@ TEST(MainWindowNames, ExamplesAreFoundBesideTheProgramOrInTheDataFolder)
     EXPECT_EQ(ExampleProjectFile(root + "/lib/orvandel", "Przykład 1.clcm"), root + "/lib/orvandel/Przykład 1.clcm");
 }
 
+// The open and save dialogs start in the folder "OpenDirTyp" names.
+TEST_F(MainWindow, FileDialogsStartInTheFolderOfOpenDirTyp)
+{
+    const QString lastUsed = QString::fromStdString(scratch.file("ostatni"));
+    const QString directory = QString::fromStdString(scratch.file("projekty"));
+    QDir().mkpath(lastUsed);
+    RememberDirectory(lastUsed.toStdString());
+    store.writeString(SettingsKey::Maker, "Parametrs", "Directory", directory.toStdString());
+    QStringList folders;
+    const BoundResponder files([&](TMOpenDialog& d) {
+        folders << d.initialDir;
+        return false;
+    });
+    const std::pair<int, QString> cases[] = {{0, lastUsed}, {1, QStringLiteral(ORV_BUILD_DIR)}, {2, directory}};
+    for (const auto& [type, folder] : cases) {
+        store.writeInteger(SettingsKey::Maker, "Parametrs", "OpenDirTyp", type);
+        folders.clear();
+        window->ToolButton5Click();
+        window->FileSaveAsClick();
+        EXPECT_EQ(folders, QStringList({folder, folder})) << type;
+    }
+}
+
 TEST_F(MainWindow, TheTraceIsBuiltWhileItsWindowIsShown)
 {
     ProjectSession& s = window->session();
@@ -528,6 +553,11 @@ TEST_F(MainWindow, SaveAndReopenGiveTheSameRecords)
         // The stored header bytes (version, count, current) belong to element 0 only.
         EXPECT_EQ(std::memcmp(&e.Name, &before[i].Name, sizeof e - offsetof(TProjectElement, Name)), 0) << i;
     }
+    // The question about changes names the file.
+    type("h1a", "300");
+    messages.answer = mrCancel;
+    window->Nowy1Click();
+    EXPECT_EQ(messages.messages.back().text, "Dane w projekcie - " + saved.toStdString() + " - zostały zmienione.");
 
     // The file is first in the recent files; a vanished one is dropped with a message.
     EXPECT_EQ(window->recentFiles().value(0), saved);
@@ -663,6 +693,33 @@ TEST_F(MainWindow, DescriptionAndSchemeCopy)
     ASSERT_NE(data, nullptr);
     EXPECT_TRUE(data->hasImage());
     EXPECT_TRUE(data->data("image/svg+xml").startsWith("<?xml"));
+}
+
+TEST_F(MainWindow, TheSchemeBoxIsGreyUnderEveryLabelAndSymbol)
+{
+    // With the view colour (pads, the pier's base) made grey no example's scheme
+    // shows white: label boxes, wind bands, openings, cut floors and halos take
+    // the box's colour.
+    const ColorEditorFunction old = BindColorEditor([](QObject*, int, TPoint&) {
+        TDrawingColors c;
+        ReadDrawingColors(c);
+        c[dcView] = RGBColor(0xC0, 0xC0, 0xC0);
+        WriteDrawingColors(c);
+        return true;
+    });
+    window->Kolorystyka1Click();
+    BindColorEditor(old);
+    QWidget* scheme = window->findChild<QWidget*>("PB2");
+    for (int example : {1, 2}) {
+        window->session().setModified(false);
+        window->N1PrzykladClick(example);
+        for (int i = 0; i < window->session().count(); ++i) {
+            window->findChild<TElementTabBar*>("TabControl1")->setCurrentIndex(i);
+            const QImage image = scheme->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const auto* px = reinterpret_cast<const QRgb*>(image.constBits());
+            EXPECT_EQ(std::count(px, px + image.width() * image.height(), qRgb(255, 255, 255)), 0) << example << i;
+        }
+    }
 }
 
 TEST_F(MainWindow, AFilesLoadDepthBelowTheWallsFootIsShownAsCalculated)

@@ -153,8 +153,11 @@ TEST_F(EditorGroups, PickerChoosesEachOfTheTwelveSchemesAndStoresIt)
     ASSERT_TRUE(picker->isVisible());
     EXPECT_EQ(picker->itemIndex(), 5);
     EXPECT_EQ(picker->items().size(), 12);
+    // Pictures 96 px wide, whole in the box.
+    EXPECT_GE(picker->width(), picker->sizeHint().width());
     for (int k : {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 5}) {
         picker->DropDown();
+        EXPECT_EQ(picker->panel()->itemButton(k)->iconSize().width(), 96);
         picker->panel()->itemButton(k)->click();
         EXPECT_EQ(input().SchematPlytySciany, static_cast<u32>(k));
         EXPECT_EQ(picker->itemIndex(), k);

@@ -270,6 +270,11 @@ TEST_F(Startup, WelcomeComesUpOnAFreshStartAndNotAfterItsBoxIsTicked)
     EXPECT_TRUE(s.welcome().dontShowAgain()->isChecked());
     closeProgram();
     EXPECT_EQ(storedBool("WelcomeForm"), false);
+
+    // Closed before the second timer, the choice stays as well.
+    start(kNeverMs, kNeverMs);
+    closeProgram();
+    EXPECT_EQ(storedBool("WelcomeForm"), false);
 }
 
 TEST_F(Startup, AnOpeningBeforeTheSecondTimerSuppressesTheWelcome)
@@ -389,4 +394,18 @@ TEST_F(Startup, TheSplashIgnoresEscapeAndClicksUntilItIsTheAboutBox)
     about.show();
     QTest::mouseClick(&about, Qt::LeftButton, {}, QPoint(50, 50));
     EXPECT_FALSE(about.isVisible());
+}
+
+// The help opens from its label as from its button; the dialog stays open.
+TEST(WelcomeDialog, TheHelpOpensFromItsLabelAsFromItsButton)
+{
+    orvtest::EnsureApp<QApplication>();
+    TWelcomeDlg welcome;
+    int helps = 0;
+    welcome.onHelp = [&helps] { ++helps; };
+    welcome.show();
+    QTest::mouseClick(welcome.findChild<QLabel*>("Label6"), Qt::LeftButton);
+    welcome.findChild<QToolButton*>("SpeedButton5")->click();
+    EXPECT_EQ(helps, 2);
+    EXPECT_TRUE(welcome.isVisible());
 }

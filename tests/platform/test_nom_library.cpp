@@ -271,7 +271,8 @@ TEST_F(NomLibrary, EveryEntryPointReportsAMissingLibraryAndChangesNothing)
     EXPECT_FALSE(CallShowSoilLoadDlg(nullptr, t1, v1));
 
     ASSERT_EQ(messages.messages.size(), 8u);
-    const std::string details = MissingLibraryText(NomLibraryFile());
+    const std::string details = "Nie znaleziono biblioteki " + NomLibraryFile().toStdString() +
+                                ".  Proszę skontaktować się z dystrybutorem programu!";
     EXPECT_NE(details.find(empty.path().string()), std::string::npos);
     for (const orvtest::RecordedMessage& m : messages.messages) {
         EXPECT_EQ(m.headline, "Nie można uruchomić tej funkcji!");

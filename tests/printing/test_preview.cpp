@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <memory>
 
 #include "core/SettingsStore.h"
@@ -162,6 +163,18 @@ TEST_F(Preview, ThePageLiesInTheMarginFrame)
     EXPECT_EQ(dlg->pageCount(), 0);
     const QImage none = pb->grab().toImage();
     EXPECT_TRUE(BoxOf(none, [&](QRgb c) { return c != none.pixel(0, 0); }).isNull());
+}
+
+TEST_F(Preview, TheDottedMarginFrameShowsOverThePage)
+{
+    open();  // bottom margin 25 mm
+    const QImage image = pb->grab().toImage();
+    const QRect p = BoxOf(image, IsWhite);
+    const double s = p.width() / 210.0;
+    // the frame's bottom edge, below the report's last line, is grey from end to end
+    const QRect edge(int(p.left() + 30 * s), int(std::lround(p.top() + 272 * s)) - 1, int(150 * s), 3);
+    const QRect grey = BoxOf(image, [](QRgb c) { return (c & 0xFFFFFF) == 0x808080; }, edge);
+    EXPECT_GT(grey.width(), edge.width() * 9 / 10);
 }
 
 TEST_F(Preview, ZoomingCentresOnThePointAndFitsAgain)

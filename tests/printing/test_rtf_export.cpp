@@ -454,6 +454,34 @@ TEST_F(RtfExport, TheSessionLendsItsElements)
     EXPECT_FALSE(source.CalculateElement(-1, r));
 }
 
+// A pier whose steel grade the catalogue does not offer, after a wall: its
+// report, of all elements or of it alone, names the grade in words and holds
+// no number of the wall's calculation.
+TEST_F(RtfExport, AGradeNotOfferedIsNamedAndNoOtherNumberPrinted)
+{
+    ProjectSession session({}, [](const TProjectElement& e) -> u8 {
+        return e.Input.stal.Znak.str() == "XYZ-1" ? cmSteelGrade : 0;
+    });
+    session.addElement("Słup S1", "", ccColumn);
+    session.editCurrent([](TProjectElement& e) { e.Input.stal.Znak.set("XYZ-1"); });
+    SessionElementSource source(session);
+    writer.Source = &source;
+    writer.Count = 2;
+    writer.Current = 1;
+    writer.Element() = session.current();
+    writer.Results = session.results();
+    const std::string missing = Rtf("Gatunku stali „XYZ-1” nie ma w katalogu stali zbrojeniowej.");
+    for (const int range : {pAll, pActive}) {
+        setParts({range, pName, pResults});
+        const std::vector<std::string> l = lines();
+        const int pier = LineWith(l, Cp1250MarkupToRtf("%B" + Utf8ToCp1250("Słup S1") + "%N"));
+        ASSERT_GE(pier, 0) << range;
+        ASSERT_GT(LineWith(l, missing, pier), pier) << range;
+        for (int i = pier; i < int(l.size()); ++i)
+            EXPECT_EQ(l[i].find("kN"), std::string::npos) << range << ": " << l[i];
+    }
+}
+
 // --- the file and its hand-over -----------------------------------------------------------
 
 TEST_F(RtfExport, TheFileGoesIntoAPrivateFolderAndToTheEditor)

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -26,11 +27,13 @@ struct LoadTableSession {
     bool clearFirst = false;      // remove the rows it opened with
     double width = -1;            // typed band width, -1: left alone
     int both = -1;                // both wind sides: 0/1, -1 left alone
+    int preset = -1;              // built-in row picked, -1 left alone
     bool confirm = true;
     // What the dialog opened with.
     bool shown = false;
     int openedRows = -1;
     double openedWidth = -1;
+    int openedPreset = -1;
     bool hadWidth = false;
 };
 
@@ -49,6 +52,10 @@ inline void DriveNextLoadTable(LoadTableSession& s)
         auto* width = w->findChild<QDoubleSpinBox*>(QStringLiteral("bandWidth"));
         auto* both = w->findChild<QCheckBox*>(QStringLiteral("bothSides"));
         s.openedRows = table ? table->rowCount() : -1;
+        if (auto* presets = w->findChild<QComboBox*>(QStringLiteral("presets"))) {
+            s.openedPreset = presets->currentIndex();
+            if (s.preset >= 0) presets->setCurrentIndex(s.preset);
+        }
         s.hadWidth = width != nullptr;
         if (width) s.openedWidth = width->value();
         if (table && s.clearFirst) table->setRowCount(0);
