@@ -196,14 +196,8 @@ void BM_WrapReportLine(benchmark::State& state)
     canvas.font.name = "Times New Roman";
     canvas.font.size = a3 ? 4 : 12;
     const int avail = a3 ? 7016 - 2 * 236 : 2480 - 295 - 236;
-    auto width = [&canvas](const std::string& s) {
-        const TCanvasFont font = canvas.font;
-        const int w = MarkupTextWidth(canvas, s);
-        canvas.font = font;
-        return w;
-    };
     std::size_t lines = 0;
-    for (auto _ : state) lines = WrapReportText(line, avail, width).size();
+    for (auto _ : state) lines = WrapReportText(canvas, line, avail).size();
     state.counters["lines"] = double(lines);
 }
 BENCHMARK(BM_WrapReportLine)

@@ -161,11 +161,10 @@ void TMomentDlg::setData(const TMomentData& data)
     SetChecked(obc1_, (data.mode & mmOwnForce) != 0);
     SetChecked(obc0_, (data.mode & mmOwnForce) == 0);
     aut1_->setChecked((data.mode & mmAutomatic) != 0);
-    ex1_->setValue(data.e);
-    N1_->setValue(data.N);
-    NSd1_->setValue(data.ownN);
-    e_ = data.e;
-    start_ = shownNow();
+    // Shown as they came, every digit and out of range too.
+    ex1_->showValue(data.e);
+    N1_->showValue(data.N);
+    NSd1_->showValue(data.ownN);
 
     // The field's moment stands; choices that give another one (a moment
     // typed into the field) become the eccentricity that gives it.
@@ -176,7 +175,6 @@ void TMomentDlg::setData(const TMomentData& data)
             SetChecked(e04t_, false);
             SetChecked(e2_, true);
             ex1_->setValue(e);
-            e_ = e;
         }
     }
     start_ = shownNow();
@@ -186,19 +184,14 @@ void TMomentDlg::setData(const TMomentData& data)
 
 TMomentDlg::TShown TMomentDlg::shownNow() const
 {
-    return {e04t_->isChecked(), obc1_->isChecked(), ex1_->text(), N1_->text(), NSd1_->text()};
-}
-
-double TMomentDlg::eccentricity() const
-{
-    return ex1_->text() == start_.e ? e_ : ex1_->value();
+    return {e04t_->isChecked(), obc1_->isChecked(), ex1_->value(), N1_->value(), NSd1_->value()};
 }
 
 double TMomentDlg::choicesMoment() const
 {
     const double N = obc0_->isChecked() ? N1_->value() : NSd1_->value();
     // Centimetres to metres.
-    return e04t_->isChecked() ? N * 0.4 * data_.dimension / 100 : N * eccentricity() / 100;
+    return e04t_->isChecked() ? N * 0.4 * data_.dimension / 100 : N * ex1_->value() / 100;
 }
 
 void TMomentDlg::ComputeMoment()
@@ -231,8 +224,8 @@ void TMomentDlg::BitBtn1Click()
     ComputeMoment();
     data_.mode = (e04t_->isChecked() ? mmEccentricity04 : 0) + (obc1_->isChecked() ? mmOwnForce : 0) +
                  (aut1_->isChecked() ? mmAutomatic : 0);
-    data_.e = eccentricity();
-    if (NSd1_->text() != start_.ownN) data_.ownN = NSd1_->value();
+    data_.e = ex1_->value();
+    data_.ownN = NSd1_->value();
     data_.M = M_;
     accept();
 }

@@ -55,23 +55,20 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    // What the moment depends on, as the controls show it.
+    // What the moment depends on, as the controls hold it.
     struct TShown {
         bool e04 = false;
         bool ownForce = false;
-        QString e, N, ownN;
+        double e = 0, N = 0, ownN = 0;
         bool operator==(const TShown&) const = default;
     };
     TShown shownNow() const;
     // The moment of the choices as they stand [kNm].
     double choicesMoment() const;
-    // The given eccentricity [cm]: exact while ex1 shows the text it was given.
-    double eccentricity() const;
     void BitBtn1Click();
 
     TMomentData data_;
     double M_ = 0;
-    double e_ = 0;     // the given eccentricity at its full precision [cm]
     TShown start_;     // the controls as setData left them
     TMLRadioButton* e04t_;
     TMLRadioButton* e2_;

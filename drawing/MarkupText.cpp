@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <optional>
 
 #include "core/Cp1250.h"
 #include "drawing/DrawPrimitives.h"
@@ -10,14 +12,6 @@
 namespace orv {
 
 namespace {
-
-bool IsCode(char c)
-{
-    switch (c) {
-    case 'B': case 'U': case 'S': case 'N': case 'D': case 'G': case 'I': return true;
-    default: return false;
-    }
-}
 
 std::size_t Utf8Len(unsigned char lead)
 {
@@ -49,119 +43,175 @@ void AppendUtf8(std::string& out, char32_t c)
     }
 }
 
-// State of a scan while drawing or measuring.
-struct RunState {
-    bool symbol = false;
-};
+bool IsShiftCode(char c) { return c == 'D' || c == 'G' || c == 'I'; }
 
-std::string RunText(const std::string& s, const RunState& st)
+std::string RunText(const std::string& text, const TStyledRun& run)
 {
-    return st.symbol ? SymbolTextToUnicode(s) : s;
+    const std::string s = text.substr(run.from, run.to - run.from);
+    return run.symbol ? SymbolTextToUnicode(s) : s;
 }
 
-bool IsShift(char code) { return code == 'D' || code == 'G' || code == 'I'; }
-
-// How far the pen moves after each run token of a scan (0 for codes), the
-// runs measured in the fonts the codes give them from the canvas's font as
-// it comes; the canvas's font is left as it came. A run follows its
-// advance, but where the base line changes (a run a sub- or superscript
-// follows, a sub- or superscript run) the next run starts one pixel of the
-// device past its glyphs (where the canvas counts them; else at the edge of
-// their outline's box): the "l" of "l_eff" is not touched by the "e", nor
-// is the "=" after it by the hanging "f". A run before a shift never comes
-// closer than its advance. Each run's advance depends on the run and the
-// codes about it alone, so a text measures as its pieces together. A canvas
-// that cannot tell where its glyphs lie places them by their advances.
-std::vector<int> RunAdvances(Canvas& canvas, const std::vector<TMarkupToken>& tokens)
+// The canvas's font for a run: the font the text came in, its style until
+// a "%N", with the run's bold and underline.
+void SetRunFont(Canvas& canvas, const TCanvasFont& entry, const TStyledRun& run)
 {
-    const TCanvasFont entry = canvas.font;
-    std::vector<int> advances(tokens.size(), 0);
-    bool symbol = false, shifted = false;
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        const TMarkupToken& t = tokens[i];
-        if (t.kind == TMarkupToken::Code) {
-            switch (t.code) {
-            case 'B': canvas.font.style |= fsBold; break;
-            case 'U': canvas.font.style |= fsUnderline; break;
-            case 'S': symbol = true; break;
-            case 'N':
-                canvas.font.name = entry.name;
-                canvas.font.style = 0;
-                symbol = shifted = false;
-                break;
-            default: shifted = true; break;  // 'D', 'G', 'I'
-            }
-            continue;
-        }
-        const std::string text = symbol ? SymbolTextToUnicode(t.text) : t.text;
-        const int width = canvas.textWidth(text);
-        advances[i] = width;
-        const bool afterShift = shifted && !t.last;
-        if (text.empty() || !(afterShift || t.beforeShift)) continue;
-        const std::optional<TTextInk> ink = canvas.textInk(text);
-        // a blank keeps its width; a run without ink takes its advance
-        if (!ink || ink->empty() || text.back() == ' ') continue;
-        const int past = ink->counted ? ink->right + 1 : ink->right;
-        advances[i] = afterShift ? past : std::max(width, past);
-    }
     canvas.font = entry;
-    return advances;
+    canvas.font.style = (run.reset ? 0u : entry.style) | (run.bold ? unsigned(fsBold) : 0u) |
+                        (run.underline ? unsigned(fsUnderline) : 0u);
+}
+
+// How far the pen moves after a run of text `width` wide. A run follows
+// its advance, but where the base line changes (a run a sub- or
+// superscript follows, a sub- or superscript run) the next run starts one
+// pixel of the device past its glyphs (where the canvas counts them; else
+// at the edge of their outline's box): the "l" of "l_eff" is not touched
+// by the "e", nor is the "=" after it by the hanging "f". A run before a
+// shift never comes closer than its advance. A run's advance depends on
+// the run and the codes about it alone, so a text measures as its pieces
+// together. A canvas that cannot tell where its glyphs lie places them by
+// their advances.
+int InkAdvance(const std::string& text, int width, const std::optional<TTextInk>& ink, bool afterShift)
+{
+    // a blank keeps its width; a run without ink takes its advance
+    if (!ink || ink->empty() || text.back() == ' ') return width;
+    const int past = ink->counted ? ink->right + 1 : ink->right;
+    return afterShift ? past : std::max(width, past);
+}
+
+int RunAdvance(Canvas& canvas, const std::string& text, bool afterShift, bool beforeShift)
+{
+    const int width = canvas.textWidth(text);
+    if (text.empty() || !(afterShift || beforeShift)) return width;
+    return InkAdvance(text, width, canvas.textInk(text), afterShift);
+}
+
+// A run's place after the codes about it: a sub- or superscript run not last.
+bool AfterShift(const TStyledRun& run) { return run.code != TStyledRun::Base && !run.last; }
+
+TStyledRun StyleOver(const TMarkupScanner& scan, const std::string& text, std::size_t from, std::size_t to,
+                     TStyledRun style)
+{
+    for (std::size_t i = from; i < to; ++i)
+        if (scan.codeAt(i)) scan.apply(i++, style);
+    return style;
+}
+
+// The end of the character at i, never inside a code nor past a "%".
+std::size_t CharEnd(const TMarkupScanner& scan, const std::string& text, std::size_t i)
+{
+    const std::size_t end = std::min(text.size(), i + Utf8Len(static_cast<unsigned char>(text[i])));
+    std::size_t e = i + 1;
+    while (e < end && text[e - 1] != '%' && !scan.codeAt(e)) ++e;
+    return e;
 }
 
 } // namespace
 
-std::vector<TMarkupToken> ScanMarkup(const std::string& text)
+bool IsMarkupCode(char c, TMarkupCodes codes)
 {
-    std::vector<TMarkupToken> out;
-    std::size_t i = 0;
-    for (;;) {
-        const std::size_t p = text.find('%', i);
-        if (p == std::string::npos) break;
-        if (p + 1 < text.size() && IsCode(text[p + 1])) {
-            out.push_back({TMarkupToken::Run, text.substr(i, p - i), 0, false});
-            out.push_back({TMarkupToken::Code, {}, text[p + 1], false});
-            i = p + 2;
-        } else {
-            out.push_back({TMarkupToken::Run, text.substr(i, p + 1 - i), 0, false});
-            i = p + 1;
-        }
+    switch (c) {
+    case 'B': case 'U': case 'S': case 'N': case 'D': case 'I': return true;
+    case 'G': return codes == TMarkupCodes::Canvas;
+    case 'n': return codes == TMarkupCodes::Print;
+    default: return false;
     }
-    out.push_back({TMarkupToken::Run, i < text.size() ? text.substr(i) : std::string(), 0, true});
-    bool shiftAhead = false;
-    for (auto t = out.rbegin(); t != out.rend(); ++t) {
-        if (t->kind == TMarkupToken::Code) {
-            shiftAhead = shiftAhead || IsShift(t->code);
-        } else {
-            t->beforeShift = shiftAhead;
-            if (!t->text.empty()) shiftAhead = false;
-        }
-    }
-    return out;
 }
 
-std::vector<TStyledRun> StyledRuns(const std::string& text)
+bool TMarkupScanner::codeAt(std::size_t i) const
+{
+    return i + 1 < text_.size() && text_[i] == '%' && IsMarkupCode(text_[i + 1], codes_);
+}
+
+void TMarkupScanner::apply(std::size_t i, TStyledRun& s) const
+{
+    switch (text_[i + 1]) {
+    case 'B': s.bold = true; break;
+    case 'U': s.underline = true; break;
+    case 'S': s.symbol = true; break;
+    case 'n': s.symbol = false; break;
+    case 'D': s.code = TStyledRun::Sub; break;
+    case 'N':
+        s = {};
+        s.reset = true;
+        break;
+    default:  // 'G', 'I'; printed, a superscript keeps a subscript's line
+        if (codes_ == TMarkupCodes::Canvas || s.code == TStyledRun::Base) s.code = TStyledRun::Sup;
+        break;
+    }
+}
+
+void TMarkupScanner::seek(std::size_t pos, const TStyledRun& style)
+{
+    pos_ = pos;
+    style_ = style;
+    style_.text.clear();
+    done_ = false;
+}
+
+std::size_t TMarkupScanner::percentFrom(std::size_t i)
+{
+    if (!searched_ || i < searchedFrom_ || (found_ != std::string::npos && i > found_)) {
+        found_ = text_.find('%', i);
+        searchedFrom_ = i;
+        searched_ = true;
+    }
+    return found_;
+}
+
+bool TMarkupScanner::next(TStyledRun& run)
+{
+    if (done_) return false;
+    const std::size_t p = percentFrom(pos_);
+    run = style_;
+    run.from = pos_;
+    run.last = p == std::string::npos;
+    // a "%" that is no code ends its run
+    run.to = run.last ? text_.size() : codeAt(p) ? p : p + 1;
+    run.shift = run.last ? TStyledRun::Base : run.code;
+    done_ = run.last;
+    pos_ = run.to;
+    if (codeAt(pos_) && (pos_ < groupFrom_ || pos_ >= groupTo_)) {
+        // a run of codes is looked through once for its last shift
+        groupFrom_ = pos_;
+        lastShift_ = std::string::npos;
+        for (groupTo_ = pos_; codeAt(groupTo_); groupTo_ += 2)
+            if (IsShiftCode(text_[groupTo_ + 1])) lastShift_ = groupTo_;
+    }
+    run.beforeShift = pos_ >= groupFrom_ && pos_ < groupTo_ && lastShift_ != std::string::npos && lastShift_ >= pos_;
+    if (!run.last && pos_ == p) {
+        apply(pos_, style_);
+        pos_ += 2;
+    }
+    return true;
+}
+
+std::vector<TStyledRun> StyledRuns(const std::string& text, TMarkupCodes codes)
 {
     std::vector<TStyledRun> runs;
-    TStyledRun style;
-    bool symbol = false;
-    for (const TMarkupToken& t : ScanMarkup(text)) {
-        if (t.kind == TMarkupToken::Run) {
-            if (t.text.empty()) continue;
-            TStyledRun& run = runs.emplace_back(style);
-            run.text = symbol ? SymbolTextToUnicode(t.text) : t.text;
-            if (t.last) run.shift = TStyledRun::Base;
-            continue;
-        }
-        switch (t.code) {
-        case 'B': style.bold = true; break;
-        case 'U': style.underline = true; break;
-        case 'S': symbol = true; break;
-        case 'D': style.shift = TStyledRun::Sub; break;
-        case 'G': case 'I': style.shift = TStyledRun::Sup; break;
-        default: style = {}; symbol = false; break; // 'N'
-        }
+    TMarkupScanner scan(text, codes);
+    TStyledRun run;
+    while (scan.next(run)) {
+        if (run.from == run.to) continue;
+        run.text = RunText(text, run);
+        runs.push_back(run);
     }
     return runs;
+}
+
+TStyledRun StyleAfter(const std::string& text, TMarkupCodes codes, TStyledRun start)
+{
+    return StyleOver(TMarkupScanner(text, codes), text, 0, text.size(), start);
+}
+
+std::string CodesOf(const TStyledRun& style)
+{
+    std::string s;
+    if (style.bold) s += "%B";
+    if (style.underline) s += "%U";
+    if (style.symbol) s += "%S";
+    if (style.code == TStyledRun::Sub) s += "%D";
+    if (style.code == TStyledRun::Sup) s += "%I";
+    return s;
 }
 
 std::string SymbolTextToUnicode(const std::string& utf8)
@@ -186,37 +236,24 @@ void MarkupTextOut(Canvas& canvas, int x0, int y0, const std::string& text, TRec
 {
     x0 = LimitCoord(x0);
     y0 = LimitCoord(y0);
-    const std::string n0 = canvas.font.name;
     canvas.font.style = 0;
-    int x = x0, yc = y0;
-    RunState st;
+    const TCanvasFont entry = canvas.font;
+    int x = x0;
     bounds = {x0, y0, x0, y0 + canvas.unitHeight()};
-    const std::vector<TMarkupToken> tokens = ScanMarkup(text);
-    const std::vector<int> advances = RunAdvances(canvas, tokens);
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        const TMarkupToken& t = tokens[i];
-        if (t.kind == TMarkupToken::Run) {
-            // the text after the last code stands on the base line
-            canvas.textOut(x, t.last ? y0 : yc, RunText(t.text, st));
-            x += advances[i];
-            continue;
-        }
-        switch (t.code) {
-        case 'B': canvas.font.style |= fsBold; break;
-        case 'U': canvas.font.style |= fsUnderline; break;
-        case 'S': st.symbol = true; break;
-        case 'N':
-            canvas.font.name = n0;
-            canvas.font.style = 0;
-            st.symbol = false;
-            yc = y0;
-            break;
-        case 'D': yc = y0 + canvas.unitHeight() / 6; break;
-        default: yc = y0 - canvas.unitHeight() / 4; break;  // 'G', 'I'
-        }
+    TMarkupScanner scan(text, TMarkupCodes::Canvas);
+    TStyledRun run;
+    while (scan.next(run)) {
+        SetRunFont(canvas, entry, run);
+        const std::string t = RunText(text, run);
+        const int y = run.shift == TStyledRun::Sub   ? y0 + canvas.unitHeight() / 6
+                      : run.shift == TStyledRun::Sup ? y0 - canvas.unitHeight() / 4
+                                                     : y0;
+        canvas.textOut(x, y, t);
+        x += RunAdvance(canvas, t, AfterShift(run), run.beforeShift);
     }
     GrowRectByPoint(bounds, {x, y0});
-    canvas.font.name = n0;
+    // the style as the text left it
+    canvas.font.name = entry.name;
 }
 
 int MarkupTopAboveLine(Canvas& canvas, int y)
@@ -224,29 +261,18 @@ int MarkupTopAboveLine(Canvas& canvas, int y)
     return y - canvas.textHeight("0") - canvas.textHeight("A") / 6 - SizeUnit(canvas, 1);
 }
 
-int MarkupTextWidth(Canvas& canvas, const std::string& text)
+int MarkupTextWidth(Canvas& canvas, const std::string& text, TMarkupCodes codes)
 {
-    const std::string n0 = canvas.font.name;
-    const std::vector<TMarkupToken> tokens = ScanMarkup(text);
-    const std::vector<int> advances = RunAdvances(canvas, tokens);
+    const TCanvasFont entry = canvas.font;
+    TMarkupScanner scan(text, codes);
+    TStyledRun run;
     int w = 0;
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        const TMarkupToken& t = tokens[i];
-        if (t.kind == TMarkupToken::Run) {
-            w += advances[i];
-            continue;
-        }
-        switch (t.code) {
-        case 'B': canvas.font.style |= fsBold; break;
-        case 'U': canvas.font.style |= fsUnderline; break;
-        case 'N':
-            canvas.font.name = n0;
-            canvas.font.style = 0;
-            break;
-        default: break;
-        }
+    while (scan.next(run)) {
+        SetRunFont(canvas, entry, run);
+        w += RunAdvance(canvas, RunText(text, run), AfterShift(run), run.beforeShift);
     }
-    canvas.font.name = n0;
+    // the style as the text left it
+    canvas.font.name = entry.name;
     return w;
 }
 
@@ -277,46 +303,31 @@ void MarkupTextOutRotated(Canvas& canvas, TPoint p, const std::string& text, TRe
         x -= RoundToInt(c * w * 0.5);
         y += RoundToInt(s * w * 0.5);
     }
-    const std::string n0 = canvas.font.name;
     canvas.font.style = 0;
-    std::string face;
+    const TCanvasFont entry = canvas.font;
     const int ha = canvas.unitHeight();
     bounds = {x, y, x, y};
     GrowRectByPoint(bounds, {x + RoundToInt(s * ha), y + RoundToInt(c * ha)});
-    TPoint size;
-    bool shifted = false;
-    const std::vector<TMarkupToken> tokens = ScanMarkup(text);
-    const std::vector<int> advances = RunAdvances(canvas, tokens);
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        const TMarkupToken& t = tokens[i];
-        if (t.kind == TMarkupToken::Run) {
-            DrawRotatedRun(canvas, x, y, size, t.text, face, angle);
-            // as wide as MarkupTextWidth counts it
-            const int advance = (shifted && !t.last) || t.beforeShift ? advances[i] : size.X;
-            x += RoundToInt(c * advance);
-            y -= RoundToInt(s * advance);
-            if (t.last) {
-                GrowRectByPoint(bounds, {x, y});
-                x += RoundToInt(s * size.Y);
-                y += RoundToInt(c * size.Y);
-                GrowRectByPoint(bounds, {x, y});
-            }
-            continue;
-        }
-        switch (t.code) {
-        case 'B': canvas.font.style |= fsBold; break;
-        case 'U': canvas.font.style |= fsUnderline; break;
-        case 'S': face = "Symbol"; break;
-        case 'N':
-            canvas.font.name = n0;
-            canvas.font.style = 0;
-            face.clear();
-            shifted = false;
-            break;
-        default: shifted = true; break;  // 'D', 'G', 'I'
+    TMarkupScanner scan(text, TMarkupCodes::Canvas);
+    TStyledRun run;
+    while (scan.next(run)) {
+        SetRunFont(canvas, entry, run);
+        const std::string t = RunText(text, run);
+        TPoint size;
+        DrawRotatedRun(canvas, x, y, size, t, "", angle);
+        // as wide as MarkupTextWidth counts it
+        const bool shifted = AfterShift(run) || run.beforeShift;
+        const int advance = shifted ? RunAdvance(canvas, t, AfterShift(run), run.beforeShift) : size.X;
+        x += RoundToInt(c * advance);
+        y -= RoundToInt(s * advance);
+        if (run.last) {
+            GrowRectByPoint(bounds, {x, y});
+            x += RoundToInt(s * size.Y);
+            y += RoundToInt(c * size.Y);
+            GrowRectByPoint(bounds, {x, y});
         }
     }
-    canvas.font.name = n0;
+    canvas.font.name = entry.name;
 }
 
 int LastBlankPos(const std::string& text)
@@ -333,57 +344,153 @@ std::string UnderscoresToBlanks(const std::string& text)
     return out;
 }
 
-std::size_t MarkupLineLength(const std::string& rest, int avail,
-                             const std::function<int(const std::string&)>& width)
+namespace {
+
+// The line from pos when `fit` is the last end that fits before one that
+// does not: at least one character besides the codes before it (more than
+// fit when not one does), back after its last blank.
+std::size_t MarkupLineEnd(const TMarkupScanner& scan, const std::string& text, std::size_t pos, std::size_t fit)
 {
-    // the line is the shortest prefix wider than the space less its last character
-    std::size_t end = 0, fit = 0;
-    while (end < rest.size()) {
-        end += NextChar(rest, end);
-        if (width(rest.substr(0, end)) > avail) break;
-        fit = end;
+    auto withCharacter = [&](std::size_t i) {
+        while (scan.codeAt(i)) i += 2;
+        return i < text.size() ? CharEnd(scan, text, i) : i;
+    };
+    std::size_t end = fit == pos ? withCharacter(pos) : fit;
+    for (std::size_t i = end; i > pos; --i) {
+        if (text[i - 1] == ' ') {
+            end = i;
+            break;
+        }
     }
-    std::size_t len = fit;
-    // not even one character fits: take it anyway, so that the text goes on,
-    // with the codes before it whole
-    if (len == 0) {
-        while (len + 1 < rest.size() && rest[len] == '%' && IsCode(rest[len + 1])) len += 2;
-        if (len < rest.size()) len += NextChar(rest, len);
+    std::size_t lead = pos;
+    while (lead < end && scan.codeAt(lead)) lead += 2;
+    return (lead >= end ? withCharacter(pos) : end) - pos;
+}
+
+} // namespace
+
+std::size_t MarkupLineLength(Canvas& canvas, TMarkupScanner& scan, const std::string& text, std::size_t pos,
+                             const TStyledRun& start, int avail)
+{
+    const TCanvasFont entry = canvas.font;
+    long long base = 0;             // the width of the runs passed
+    std::size_t fit = pos;          // the last end that fits
+    bool wide = false;              // an end wider than avail found
+    // the ends after the codes from j, each as wide as the run before them
+    // (if any) with those codes after it
+    auto codeEnds = [&](std::size_t j, const std::function<int(bool)>& width) {
+        bool shift = false;
+        for (; !wide && scan.codeAt(j); j += 2) {
+            shift = shift || IsShiftCode(text[j + 1]);
+            wide = base + width(shift) > avail;
+            if (!wide) fit = j + 2;
+        }
+    };
+    codeEnds(pos, [](bool) { return 0; });
+    scan.seek(pos, start);
+    TStyledRun run;
+    while (!wide && scan.next(run)) {
+        if (run.from == run.to) continue;
+        SetRunFont(canvas, entry, run);
+        // the ends of its characters, walked as far as they are looked at;
+        // their widths grow with their length: found at doubling steps, then bisected
+        std::vector<std::size_t> ends;
+        auto walk = [&](std::size_t k) {
+            while (ends.size() <= k && (ends.empty() ? run.from : ends.back()) < run.to)
+                ends.push_back(CharEnd(scan, text, ends.empty() ? run.from : ends.back()));
+            return std::min(k, ends.size() - 1);
+        };
+        auto prefix = [&](std::size_t k) {
+            const std::string s = text.substr(run.from, ends[k] - run.from);
+            return canvas.textWidth(run.symbol ? SymbolTextToUnicode(s) : s);
+        };
+        std::size_t lo = 0, hi = std::string::npos;
+        int whole = 0;
+        for (std::size_t step = 64;; step *= 2) {
+            const std::size_t k = walk(lo + step - 1);
+            const int w = prefix(k);
+            if (ends[k] == run.to) whole = w;
+            if (base + w > avail) {
+                hi = k;
+                break;
+            }
+            lo = k + 1;
+            if (ends[k] == run.to) break;
+        }
+        while (hi != std::string::npos && lo < hi) {
+            const std::size_t mid = lo + (hi - lo) / 2;
+            if (base + prefix(mid) > avail)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        // every end inside the run before lo fits, as far as the plain prefixes tell
+        const std::size_t inside = lo > 0 && ends[lo - 1] == run.to ? lo - 1 : lo;
+        if (inside > 0) fit = ends[inside - 1];
+        if (hi != std::string::npos && ends[lo] != run.to) {
+            wide = true;
+            break;
+        }
+        const std::string t = RunText(text, run);
+        std::optional<std::optional<TTextInk>> ink;
+        auto advance = [&](bool after, bool before) {
+            if (!after && !before) return whole;
+            if (!ink) ink = canvas.textInk(t);
+            return InkAdvance(t, whole, *ink, after);
+        };
+        // the run whole, the last piece of its prefix unless it ends in a "%"
+        const bool plain = text[run.to - 1] != '%';
+        wide = base + (plain ? whole : advance(run.code != TStyledRun::Base, false)) > avail;
+        if (!wide) fit = run.to;
+        if (!wide) codeEnds(run.to, [&](bool shift) { return advance(run.code != TStyledRun::Base, shift); });
+        base += advance(AfterShift(run), run.beforeShift);
     }
-    const int blank = LastBlankPos(rest.substr(0, len));
-    if (blank > 0) len = std::size_t(blank);
-    return len;
+    canvas.font = entry;
+    return wide ? MarkupLineEnd(scan, text, pos, fit) : 0;
+}
+
+std::vector<TMarkupLine> WrapMarkup(Canvas& canvas, const std::string& text, int avail, TMarkupCodes codes,
+                                    bool carryAll)
+{
+    TMarkupScanner scan(text, codes);
+    std::vector<TMarkupLine> lines;
+    TMarkupLine line;
+    for (;;) {
+        const std::size_t len =
+            line.from < text.size() ? MarkupLineLength(canvas, scan, text, line.from, line.start, avail) : 0;
+        line.to = len == 0 ? text.size() : line.from + len;
+        lines.push_back(line);
+        if (len == 0) return lines;
+        TStyledRun next = StyleOver(scan, text, line.from, line.to, line.start);
+        line = {line.to, line.to, carryAll ? next : TStyledRun{}};
+        line.start.bold = next.bold;
+        line.start.reset = false;
+    }
 }
 
 void MarkupTextOutWrapped(Canvas& canvas, int left, int right, const std::string& text, int& y)
 {
-    std::string carry, rest = text;
-    const int avail = right - left;
-    if (avail < 1) return;
-    auto width = [&canvas](const std::string& s) { return MarkupTextWidth(canvas, s); };
+    if (right - left < 1) return;
+    // measured as drawn: from no style, bold carried over
+    canvas.font.style = 0;
+    const std::vector<TMarkupLine> lines = WrapMarkup(canvas, text, right - left, TMarkupCodes::Canvas, false);
     TRect b;
-    while (!rest.empty() && MarkupTextWidth(canvas, rest) > avail) {
-        const std::size_t len = MarkupLineLength(rest, avail, width);
-        const std::string line = rest.substr(0, len);
-        rest.erase(0, len);
-        MarkupTextOut(canvas, left, y, UnderscoresToBlanks(carry + line), b);
-        carry = (canvas.font.style & fsBold) ? "%B" : "";
-        y += canvas.textHeight(line);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (k > 0) y += canvas.textHeight(text.substr(lines[k - 1].from, lines[k - 1].to - lines[k - 1].from));
+        const std::string line = CodesOf(lines[k].start) + text.substr(lines[k].from, lines[k].to - lines[k].from);
+        MarkupTextOut(canvas, left, y, UnderscoresToBlanks(line), b);
     }
-    MarkupTextOut(canvas, left, y, UnderscoresToBlanks(carry + rest), b);
 }
 
 int MarkupTextHeightWrapped(Canvas& canvas, int left, int right, const std::string& text)
 {
-    std::string rest = text;
-    const int avail = right - left;
-    auto width = [&canvas](const std::string& s) { return MarkupTextWidth(canvas, s); };
+    const TCanvasFont font = canvas.font;
     int h = canvas.textHeight("ŹŹ");
-    while (!rest.empty() && MarkupTextWidth(canvas, rest) > avail) {
-        const std::size_t len = MarkupLineLength(rest, avail, width);
-        h += canvas.textHeight(rest.substr(0, len));
-        rest.erase(0, len);
-    }
+    canvas.font.style = 0;
+    const std::vector<TMarkupLine> lines = WrapMarkup(canvas, text, right - left, TMarkupCodes::Canvas, false);
+    for (std::size_t k = 0; k + 1 < lines.size(); ++k)
+        h += canvas.textHeight(text.substr(lines[k].from, lines[k].to - lines[k].from));
+    canvas.font = font;
     return h;
 }
 

@@ -42,7 +42,7 @@ std::string Visible(const std::string& s)
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '%' && i + 1 < s.size() && IsPrintCode(s[i + 1]))
+        if (s[i] == '%' && i + 1 < s.size() && IsMarkupCode(s[i + 1], TMarkupCodes::Print))
             ++i;
         else
             out += s[i];
@@ -86,12 +86,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto width = [&canvas](const std::string& s) {
         // measuring leaves the canvas as it was, as the report's measure does
         const TCanvasFont font = canvas.font;
-        const int w = MarkupTextWidth(canvas, s);
+        const int w = MarkupTextWidth(canvas, s, TMarkupCodes::Print);
         canvas.font = font;
         return w;
     };
 
-    const std::vector<std::string> lines = WrapReportText(text, avail, width);
+    const std::vector<std::string> lines = WrapReportText(canvas, text, avail);
     if (lines.empty()) Fail("the wrap gave no line", text);
     std::string joined;
     for (std::size_t k = 0; k < lines.size(); ++k) {
@@ -99,6 +99,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string visible = Visible(lines[k]);
         if (visible.empty() && k + 1 < lines.size())
             Fail("the wrap gave a line of codes only", lines[k]);
+        // one character that does not fit stands alone: its lead byte tells its length
+        const unsigned char lead = visible.empty() ? 0 : static_cast<unsigned char>(visible[0]);
+        const std::size_t one = lead >= 0xF0 && lead < 0xF8 ? 4 : lead >= 0xE0 && lead < 0xF0 ? 3 : lead >= 0xC0 && lead < 0xE0 ? 2 : 1;
+        if (avail >= 1 && visible.size() > one && width(lines[k]) > avail)
+            Fail("a wrapped line is drawn wider than its width", lines[k]);
         joined += visible;
     }
     if (joined != Visible(text)) Fail("the wrapped lines lost, added or moved characters", text);
@@ -107,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // text may measure narrower than one it starts with, which the wrap
     // takes never to happen.
     const bool whole = QString::fromUtf8(text.data(), qsizetype(text.size())).toUtf8().toStdString() == text;
-    if (text.size() <= 512 && whole && lines != orvtest::ReferenceWrap(text, avail, width))
+    if (text.size() <= 512 && whole && lines != orvtest::ReferenceWrap(canvas, text, avail))
         Fail("the wrap broke otherwise than the plain one", text);
     painter.end();
     return 0;

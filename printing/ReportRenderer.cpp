@@ -298,7 +298,7 @@ int Renderer::widthOf(const std::string& text)
 {
     // measuring leaves the canvas as it was
     const TCanvasFont font = canvas_->font;
-    const int w = MarkupTextWidth(*canvas_, text);
+    const int w = MarkupTextWidth(*canvas_, text, TMarkupCodes::Print);
     canvas_->font = font;
     return w;
 }
@@ -307,56 +307,32 @@ void Renderer::DrawMarkupText(int x, int y0, const std::string& text)
 {
     Canvas& c = *canvas_;
     c.font.name = fontName_;
-    bool symbol = false;
-    int y = y0;
-    auto out = [&](int at, const std::string& piece) {
-        if (piece.empty()) return;
-        const std::string run = symbol ? SymbolTextToUnicode(piece) : piece;
-        c.textOut(x, at, run);
-        x += c.textWidth(run);
-    };
-    std::size_t i = 0;
-    for (;;) {
-        const std::size_t p = text.find('%', i);
-        if (p == std::string::npos) {
-            out(y0, text.substr(i));  // the last piece stands on the base line
-            return;
-        }
-        const char code = p + 1 < text.size() ? text[p + 1] : '\0';
-        if (!IsPrintCode(code)) {
-            out(y, text.substr(i, p + 1 - i));
-            i = p + 1;
-            continue;
-        }
-        out(y, text.substr(i, p - i));
-        i = p + 2;
-        switch (code) {
-        case 'N':
-            c.font.name = fontName_;
-            c.font.style = 0;
-            symbol = false;
-            setHeight(normalHeight_);
-            y = y0;
-            break;
-        case 'B': c.font.style |= fsBold; break;
-        case 'U': c.font.style |= fsUnderline; break;
-        case 'S': symbol = true; break;
-        case 'n':
-            c.font.name = fontName_;
-            symbol = false;
-            break;
-        case 'D':
+    const TCanvasFont entry = c.font;
+    TMarkupScanner scan(text, TMarkupCodes::Print);
+    TStyledRun run;
+    // the style and size the codes set, from those the canvas has until a "%N"
+    while (scan.next(run)) {
+        c.font.style = (run.reset ? 0u : entry.style) | (run.bold ? unsigned(fsBold) : 0u) |
+                       (run.underline ? unsigned(fsUnderline) : 0u);
+        if (run.code != TStyledRun::Base)
             setHeight(smallHeight_);
-            y = y0 + RoundToInt(settings_.FontSize * 1.6 / 254 * dpiY_);
-            break;
-        case 'I': setHeight(smallHeight_); break;  // a superscript keeps the top
-        }
+        else if (run.reset)
+            setHeight(normalHeight_);
+        else
+            c.font.size = entry.size;
+        if (run.from == run.to) continue;
+        const std::string piece = text.substr(run.from, run.to - run.from);
+        const std::string t = run.symbol ? SymbolTextToUnicode(piece) : piece;
+        // a superscript keeps the top; the last piece stands on the base line
+        const bool lowered = run.shift == TStyledRun::Sub;
+        c.textOut(x, lowered ? y0 + RoundToInt(settings_.FontSize * 1.6 / 254 * dpiY_) : y0, t);
+        x += c.textWidth(t);
     }
 }
 
 std::vector<std::string> Renderer::wrappedLines(int x, int right, const std::string& text)
 {
-    return WrapReportText(text, right - x, [this](const std::string& s) { return widthOf(s); });
+    return WrapReportText(*canvas_, text, right - x);
 }
 
 void Renderer::WriteWrappedLine(int x, int right, const std::string& text, int& y)

@@ -78,6 +78,8 @@ int main(int argc, char** argv)
     seed(Header(0, false, 10, -8) + "bez miejsca %B na nic%N");
     seed(Header(0, false, 10, 300) + "%B%U%D%I%S%n%N");
     seed(Header(0, false, 10, 300) + "100%");
+    // "%G" is text on the page
+    seed(Header(0, false, 10, 600) + "%N" + Repeated("słowo %Gwykładnik%N dalej ", 3000));
     // codes between the letters: the width of a "%" before a code's letter
     // decides where a line ends
     seed(Header(0, false, 10, 90) + Repeated("%G%Sx", 200));

@@ -310,3 +310,20 @@ TEST_F(MomentDialog, ChoicesThatGiveAnotherMomentBecomeItsEccentricity)
     find<QRadioButton>("e04t")->click();
     EXPECT_DOUBLE_EQ(dlg->moment(), 10.0);
 }
+
+// An eccentricity from a file outside 0..200000 cm is shown as it is and,
+// confirmed untouched, refused like any field left out of range.
+TEST_F(MomentDialog, AnUntouchedEccentricityOutOfRangeIsRefused)
+{
+    for (double e : {-2.0, 250000.0}) {
+        messages.messages.clear();
+        TMomentData d = column(0);
+        d.e = e;
+        d.M = d.N * e / 100;
+        dlg->setData(d);
+        find<TNumberEdit>("ex1")->setFocus();
+        press("BitBtn1");
+        EXPECT_NE(dlg->result(), QDialog::Accepted) << e;
+        EXPECT_EQ(messages.messages.size(), 1u) << e;
+    }
+}

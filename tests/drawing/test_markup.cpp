@@ -3,6 +3,7 @@
 #include "core/Cp1250.h"
 #include "drawing/MarkupHtml.h"
 #include "tests/common/QtTestApp.h"
+#include "tests/common/ReferenceWrap.h"
 #include "drawing/MarkupText.h"
 #include "tests/drawing/support/RecordingCanvas.h"
 
@@ -11,8 +12,6 @@ using test::DrawOp;
 using test::RecordingCanvas;
 
 namespace {
-// Each character 7 pixels wide, like the recording canvas's normal face.
-int FakeWidth(const std::string& s) { return 7 * test::CharCount(s); }
 
 void ExpectText(const DrawOp& op, const std::string& text, int x, int y)
 {
@@ -22,16 +21,28 @@ void ExpectText(const DrawOp& op, const std::string& text, int x, int y)
 }
 } // namespace
 
+// Every run of a scan, the empty ones between codes too, with its text.
+std::vector<TStyledRun> ScanMarkup(const std::string& text)
+{
+    std::vector<TStyledRun> runs;
+    TMarkupScanner scan(text, TMarkupCodes::Canvas);
+    for (TStyledRun run; scan.next(run);) {
+        run.text = text.substr(run.from, run.to - run.from);
+        runs.push_back(run);
+    }
+    return runs;
+}
+
 TEST(MarkupScan, RunsCodesAndOrdinaryPercentSigns)
 {
     auto t = ScanMarkup("N%D0d%N");
-    ASSERT_EQ(t.size(), 5u);
+    ASSERT_EQ(t.size(), 3u);
     EXPECT_EQ(t[0].text, "N");
-    EXPECT_EQ(t[1].code, 'D');
-    EXPECT_EQ(t[2].text, "0d");
-    EXPECT_EQ(t[3].code, 'N');
-    EXPECT_TRUE(t[4].last);
-    EXPECT_EQ(t[4].text, "");
+    EXPECT_EQ(t[1].code, TStyledRun::Sub);
+    EXPECT_EQ(t[1].text, "0d");
+    EXPECT_TRUE(t[2].reset);
+    EXPECT_TRUE(t[2].last);
+    EXPECT_EQ(t[2].text, "");
 
     t = ScanMarkup("100% sure");  // no code: the "%" stays in the run
     ASSERT_EQ(t.size(), 2u);
@@ -39,11 +50,11 @@ TEST(MarkupScan, RunsCodesAndOrdinaryPercentSigns)
     EXPECT_EQ(t[1].text, " sure");
 
     t = ScanMarkup("%%Bx");  // one "%" drawn, then bold
-    ASSERT_EQ(t.size(), 4u);
+    ASSERT_EQ(t.size(), 3u);
     EXPECT_EQ(t[0].text, "%");
     EXPECT_EQ(t[1].text, "");
-    EXPECT_EQ(t[2].code, 'B');
-    EXPECT_EQ(t[3].text, "x");
+    EXPECT_TRUE(t[2].bold);
+    EXPECT_EQ(t[2].text, "x");
 
     t = ScanMarkup("ab%");  // a "%" at the very end is drawn
     ASSERT_EQ(t.size(), 2u);
@@ -178,20 +189,19 @@ TEST(MarkupWrap, LineBreakingWithAFakeWidth)
         {"ąąą", 7, 2},            // whole characters, not bytes
         {"ab cd", 14, 2},
     };
-    for (const Row& r : rows)
-        EXPECT_EQ(MarkupLineLength(r.rest, r.avail, FakeWidth), r.len) << r.rest << " " << r.avail;
+    RecordingCanvas c;
+    auto length = [&c](const std::string& rest, int avail) {
+        TMarkupScanner scan(rest, TMarkupCodes::Canvas);
+        return MarkupLineLength(c, scan, rest, 0, {}, avail);
+    };
+    for (const Row& r : rows) EXPECT_EQ(length(r.rest, r.avail), r.len) << r.rest << " " << r.avail;
 
     // Codes are zero wide; when nothing fits, the line takes the codes in
     // front of its one character whole instead of the lone "%".
-    auto codeWidth = [](const std::string& s) {
-        int w = 0;
-        for (const TMarkupToken& t : ScanMarkup(s)) w += FakeWidth(t.text);
-        return w;
-    };
-    EXPECT_EQ(MarkupLineLength("%Babc", 3, codeWidth), 3u);      // "%Ba"
-    EXPECT_EQ(MarkupLineLength("%S%Babc", 0, codeWidth), 5u);    // "%S%Ba"
-    EXPECT_EQ(MarkupLineLength("%%Babc", 3, codeWidth), 1u);     // the first "%" is text
-    EXPECT_EQ(MarkupLineLength("%B", 0, codeWidth), 2u);
+    EXPECT_EQ(length("%Babc", 3), 3u);      // "%Ba"
+    EXPECT_EQ(length("%S%Babc", 0), 5u);    // "%S%Ba"
+    EXPECT_EQ(length("%%Babc", 3), 1u);     // the first "%" is text
+    EXPECT_EQ(length("%B", -1), 2u);
     EXPECT_EQ(LastBlankPos("ab c"), 3);
     EXPECT_EQ(LastBlankPos("abc"), -1);
     EXPECT_EQ(UnderscoresToBlanks("a_b_"), "a b ");
@@ -242,6 +252,22 @@ TEST(MarkupWrap, NarrowSpaceNeverHangs)
     EXPECT_EQ(MarkupTextHeightWrapped(c, 0, 40, "short"), 13);
     EXPECT_EQ(MarkupTextHeightWrapped(c, 0, 0, "abc"), 13 + 3 * 13);
     EXPECT_EQ(MarkupTextHeightWrapped(c, 0, -10, "abc"), 13 + 3 * 13);
+}
+
+// The results list's rows: a long text costs a few measures of its length
+// (a word over many lines the most: each line's bisected), not of each
+// line's rest, whether it breaks at blanks or in a word.
+TEST(MarkupWrap, ALongTextIsMeasuredInProportionToItsLength)
+{
+    for (const char* piece : {"%Bściana%N nośna ", "żelbet"}) {
+        std::string text;
+        while (text.size() < 100000) text += piece;
+        orvtest::MeasureCanvas c([](const std::string& s, unsigned) { return 7 * test::CharCount(s); },
+                                 16 * text.size());
+        int height = 0;
+        ASSERT_NO_THROW(height = MarkupTextHeightWrapped(c, 0, 600, text)) << piece;
+        EXPECT_GT(height, 12 * 800) << piece;
+    }
 }
 
 // --- the same mark-up as HTML for the results view

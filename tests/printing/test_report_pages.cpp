@@ -24,8 +24,11 @@
 #include "drawing/Canvas.h"
 #include "drawing/CommonColorUnit.h"
 #include "drawing/DrawPrimitives.h"
+#include "drawing/MarkupText.h"
+#include "printing/ReportWrap.h"
 #include "printing/PrintSettings.h"
 #include "tests/common/QtTestApp.h"
+#include "tests/common/ReferenceWrap.h"
 #include "tests/core/support/TestSupport.h"
 #include "tests/printing/support/PdfTools.h"
 #include "tools/ExampleProjects.h"
@@ -644,100 +647,97 @@ TEST_F(ReportLayout, EveryFigureIsWholeInItsFrameAtEverySizeTheSettingsAllow)
     EXPECT_EQ(cases.size(), std::size_t(CalcCaseCount));
 }
 
+namespace {
+
+// The report's measure in small: a "%" 40 pixels wide (44 bold), a bold
+// character 12, any other 10. It counts the bytes it is given and gives up
+// past a budget, so that a wrapping that measures the rest of the text for
+// every line fails at once.
+MeasureCanvas BudgetCanvas(std::size_t budget)
+{
+    return MeasureCanvas(
+        [](const std::string& s, unsigned style) {
+            int w = 0;
+            for (const char c : s)
+                if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+                    w += (c == '%' ? 40 : 10) + ((style & fsBold) ? (c == '%' ? 4 : 2) : 0);
+            return w;
+        },
+        budget);
+}
+
+int Width(const std::string& s)
+{
+    static MeasureCanvas canvas = BudgetCanvas(std::size_t(-1));
+    return MarkupTextWidth(canvas, s, TMarkupCodes::Print);
+}
+
+std::vector<std::string> Wrap(const std::string& text, int avail, MeasureCanvas& canvas)
+{
+    return WrapReportText(canvas, text, avail);
+}
+
+std::string Visible(const std::string& s)
+{
+    std::string v;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%' && i + 1 < s.size() && IsMarkupCode(s[i + 1], TMarkupCodes::Print))
+            ++i;
+        else
+            v += s[i];
+    }
+    return v;
+}
+
+} // namespace
+
 TEST(ReportWrap, EveryLineTakesACharacterAndNoCodeIsCut)
 {
-    // codes take no room, a "%" that is no code 4 pixels, any other character
-    // 10; more than a few thousand measures would be a wrapping that runs on
-    int measures = 0;
-    auto width = [&measures](const std::string& s) {
-        if (++measures > 5000) throw std::runtime_error("the wrapping does not end");
+    // codes take no room, a "%" that is no code 4 pixels, any other character 10
+    auto model = [](const std::string& s, unsigned) {
         int w = 0;
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            if (s[i] == '%' && i + 1 < s.size() && std::strchr("NBDISUn", s[i + 1])) {
-                ++i;
-                continue;
-            }
-            if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;  // inside a character
-            w += s[i] == '%' ? 4 : 10;
-        }
+        for (const char c : s)
+            if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) w += c == '%' ? 4 : 10;
         return w;
-    };
-    auto visible = [](const std::string& s) {
-        std::string v;
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            if (s[i] == '%' && i + 1 < s.size() && std::strchr("NBDISUn", s[i + 1]))
-                ++i;
-            else
-                v += s[i];
-        }
-        return v;
     };
     struct Case {
         const char* text;
         int avail;
     } cases[] = {
-        {"%B%DŁąka pod stropem%N i dalej", 6},  // a "%" fits, no letter does
+        {"%B%DŁąka pod stropem%N i dalej", 6},  // no letter fits
         {"%BŚciana zewnętrzna nośna%N", 35},   // a word a line
         {"%B%U%D a b c d e f%N", 15},          // blanks at the starts of the lines
         {"N%D1R,d,xy%N = 12,5 kN", 0},         // no room: one line
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.avail));
-        measures = 0;
+        // more than a few thousand bytes measured would be a wrapping that runs on
+        MeasureCanvas canvas(model, 5000);
         std::vector<std::string> lines;
-        ASSERT_NO_THROW(lines = WrapReportText(c.text, c.avail, width));
+        ASSERT_NO_THROW(lines = Wrap(c.text, c.avail, canvas));
         std::string joined;
         for (const std::string& line : lines) {
-            const std::string v = visible(line);
+            const std::string v = Visible(line);
             EXPECT_FALSE(v.empty()) << line;
-            EXPECT_TRUE(width(line) <= std::max(c.avail, 10) || c.avail < 1) << line;
+            EXPECT_TRUE(MarkupTextWidth(canvas, line, TMarkupCodes::Print) <= std::max(c.avail, 10) || c.avail < 1)
+                << line;
             // every "%" starts a code: none was cut from its letter
             EXPECT_EQ(v.find('%'), std::string::npos) << line;
             joined += v;
         }
-        EXPECT_EQ(joined, visible(c.text));
+        EXPECT_EQ(joined, Visible(c.text));
         if (c.avail < 1) {
             EXPECT_EQ(lines, std::vector<std::string>{c.text});
         }
     }
     // the codes in force go on on the next line
-    const std::vector<std::string> bold = WrapReportText("%Baaaa bbbb%N", 50, width);
+    MeasureCanvas canvas(model, 5000);
+    const std::vector<std::string> bold = Wrap("%Baaaa bbbb%N", 50, canvas);
     ASSERT_EQ(bold.size(), 2u);
     EXPECT_EQ(bold[1].rfind("%B", 0), 0u) << bold[1];
 }
 
 namespace {
-
-// The report's measure in small: a code of the measure takes no room, a
-// "%" that is none 40 pixels (44 bold, 41 after a sub- or superscript code,
-// whose run reaches to its glyphs' edge), a bold character 12, any other 10. It counts
-// the bytes it is given and gives up past a budget, so that a wrapping that
-// measures the rest of the text for every line fails at once.
-struct BudgetWidth {
-    std::size_t budget = 0;
-    std::size_t bytes = 0, calls = 0;
-
-    int operator()(const std::string& s)
-    {
-        bytes += s.size();
-        ++calls;
-        if (bytes > budget) throw std::runtime_error("the wrapping measures more than its budget");
-        int w = 0;
-        bool bold = false, shifted = false;
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            if (s[i] == '%' && i + 1 < s.size() && std::strchr("BUSNDGI", s[i + 1])) {
-                if (s[i + 1] == 'B') bold = true;
-                if (std::strchr("DGI", s[i + 1])) shifted = true;
-                if (s[i + 1] == 'N') bold = shifted = false;
-                ++i;
-            } else if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-                w += (s[i] == '%' ? 40 : 10) + (bold ? (s[i] == '%' ? 4 : 2) : 0) +
-                     (shifted && !bold && s[i] == '%' ? 1 : 0);
-            }
-        }
-        return w;
-    }
-};
 
 // The widest of the prefixes of s that end between characters.
 int WidestPrefix(const std::string& s)
@@ -745,13 +745,8 @@ int WidestPrefix(const std::string& s)
     int widest = 0;
     for (std::size_t end = 1; end <= s.size(); ++end)
         if (end == s.size() || (static_cast<unsigned char>(s[end]) & 0xC0) != 0x80)
-            widest = std::max(widest, BudgetWidth{s.size() * s.size()}(s.substr(0, end)));
+            widest = std::max(widest, Width(s.substr(0, end)));
     return widest;
-}
-
-std::vector<std::string> Wrap(const std::string& text, int avail, BudgetWidth& width)
-{
-    return WrapReportText(text, avail, [&width](const std::string& s) { return width(s); });
 }
 
 // A text of `bytes` bytes at least: `word` and a blank over and over.
@@ -784,15 +779,15 @@ TEST(ReportWrap, AMebibyteLineIsMeasuredInProportionToItsLength)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        BudgetWidth width{40 * c.text.size()};
+        MeasureCanvas canvas = BudgetCanvas(40 * c.text.size());
         std::vector<std::string> lines;
-        ASSERT_NO_THROW(lines = Wrap(c.text, kAvail, width));
+        ASSERT_NO_THROW(lines = Wrap(c.text, kAvail, canvas));
         ASSERT_GT(lines.size(), c.text.size() / 200);
-        EXPECT_LE(width.calls, 64 * lines.size());
+        EXPECT_LE(canvas.calls, 64 * lines.size());
         std::string joined;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string& line = lines[i];
-            ASSERT_LE(BudgetWidth{line.size()}(line), kAvail) << i;
+            ASSERT_LE(Width(line), kAvail) << i;
             std::string own = line;
             if (i > 0) {
                 ASSERT_EQ(line.rfind(c.carried, 0), 0u) << i << ": " << line;
@@ -816,36 +811,30 @@ TEST(ReportWrap, AMebibyteLineIsMeasuredInProportionToItsLength)
 
     // a mebibyte of codes and a word: one line, measured a few times over
     const std::string codes = Repeated("%B%U%N", kMiB) + "koniec";
-    BudgetWidth width{4 * codes.size()};
+    MeasureCanvas canvas = BudgetCanvas(4 * codes.size());
     std::vector<std::string> lines;
-    ASSERT_NO_THROW(lines = Wrap(codes, kAvail, width));
+    ASSERT_NO_THROW(lines = Wrap(codes, kAvail, canvas));
     EXPECT_EQ(lines, std::vector<std::string>{codes});
 }
 
-// A "%" that a code's letter follows is measured as text where a prefix
-// ends after it: the line ends before it when it does not fit, as the
-// prefixes are stepped through one by one, however far the codes reach.
-TEST(ReportWrap, APrefixEndingInsideACodeEndsTheLineBeforeIt)
+// A line ends after a whole code, never between its "%" and its letter,
+// so the codes take no room wherever a line ends.
+TEST(ReportWrap, ALineNeverEndsInsideACode)
 {
     struct Case {
         std::string text;
         int avail;
         std::vector<std::string> lines;
     } cases[] = {
-        // "abc%" is 70 wide: the line is "abc"; then no character fits
-        // after a "%", so each line takes one
-        {"abc%B def", 35, {"abc", "%B ", "%Bd", "%Bef"}},
-        // "ab%" 60 fits, "ab%B%" with its bold "%" 64 does not
-        {"ab%B%Ncd efgh", 61, {"ab%B", "%B%Ncd ", "efgh"}},
-        // a run of codes: only the fourth "%" is bold
-        {"ab%U%I%B%Ncd efgh", 61, {"ab%U%I%B", "%U%I%B%Ncd ", "efgh"}},
-        // the third "%" follows a subscript code and is wider than the second
-        {"ab%U%D%Bcd efgh", 60, {"ab%U%D", "%U%D%Bcd ", "%U%D%Befgh"}},
+        // "abc" 30 and its bold code fit, the bold blank 12 more does not
+        {"abc%B def", 35, {"abc%B", "%B ", "%Bde", "%Bf"}},
+        {"ab%B%Ncd efgh", 61, {"ab%B%Ncd ", "efgh"}},
+        {"ab%U%D%Bcd efgh", 60, {"ab%U%D%Bcd ", "%B%U%Defgh"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        BudgetWidth width{1 << 16};
-        EXPECT_EQ(Wrap(c.text, c.avail, width), c.lines);
+        MeasureCanvas canvas = BudgetCanvas(1 << 16);
+        EXPECT_EQ(Wrap(c.text, c.avail, canvas), c.lines);
     }
 }
 
@@ -900,6 +889,22 @@ TEST_F(ReportPdf, LongCommentsAndElementNamesWrapWithinTheMargins)
         }
         EXPECT_GE(lines, 2);
     }
+}
+
+// The page draws "%G" as it stands: the wrap measures it so
+TEST_F(ReportPdf, ACommentLineWithPercentGStaysWithinTheMargins)
+{
+    std::string comment;
+    for (int i = 0; i < 120; ++i) comment += "słowo %Gwykładnik%N dalej ";
+    session.setComments({comment});
+    TReportRequest rq = request();
+    rq.header.PrintParts[4] = 0;  // the current element
+    int exponents = 0;
+    for (const PdfWord& w : PdfWords(render(rq))) {
+        exponents += w.text == "%Gwykładnik";
+        EXPECT_LE(w.box.right(), Pt(210 - 20) + 0.5) << w.text.toStdString() << " on page " << w.page;
+    }
+    EXPECT_EQ(exponents, 120);
 }
 
 TEST_F(ReportPdf, AValueAndItsUnitStayOnOneLine)

@@ -27,31 +27,25 @@ namespace {
 // A canvas with a font of fixed, uneven metrics: narrow and wide letters, a
 // wide "%", bold a pixel wider a character (a "%" three), kerned pairs, and
 // glyphs that hang past their advance ("f", "%", "j").
-class ModelCanvas : public Canvas {
-public:
-    void drawLine(TPoint, TPoint) override {}
-    void polyline(const std::vector<TPoint>&) override {}
-    void polygon(const std::vector<TPoint>&) override {}
-    void rectangle(const TRect&) override {}
-    void fillRect(const TRect&) override {}
-    void ellipse(const TRect&) override {}
-    void arc(const TRect&, TPoint, TPoint) override {}
-    void textOut(int, int, const std::string&) override {}
-    TPoint textExtent(const std::string& text) override
-    {
-        int w = 0;
-        char before = 0;
-        for (const char ch : text) {
-            const unsigned char c = static_cast<unsigned char>(ch);
-            if (c >= 0x80 && c < 0xC0) continue;  // within a character
-            w += c == ' ' ? 4 : c == '%' ? 9 : c == 'i' || c == 'l' ? 3 : c == 'm' || c == 'w' ? 11 : c < 0x80 ? 7 : 8;
-            if (font.style & fsBold) w += c == '%' ? 3 : 1;
-            if ((before == 'f' && ch == 'a') || (before == '%' && ch == '%')) w -= 2;
-            if (before == 'a' && ch == 'v') w -= 1;
-            before = ch;
-        }
-        return {w, 12};
+int ModelWidth(const std::string& text, unsigned style)
+{
+    int w = 0;
+    char before = 0;
+    for (const char ch : text) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c >= 0x80 && c < 0xC0) continue;  // within a character
+        w += c == ' ' ? 4 : c == '%' ? 9 : c == 'i' || c == 'l' ? 3 : c == 'm' || c == 'w' ? 11 : c < 0x80 ? 7 : 8;
+        if (style & fsBold) w += c == '%' ? 3 : 1;
+        if ((before == 'f' && ch == 'a') || (before == '%' && ch == '%')) w -= 2;
+        if (before == 'a' && ch == 'v') w -= 1;
+        before = ch;
     }
+    return w;
+}
+
+class ModelCanvas : public MeasureCanvas {
+public:
+    explicit ModelCanvas(std::size_t budget = std::size_t(-1)) : MeasureCanvas(ModelWidth, budget) {}
     std::optional<TTextInk> textInk(const std::string& text) override
     {
         const char first = text.empty() ? 0 : text.front();
@@ -62,35 +56,25 @@ public:
     }
 };
 
-// The report's measure on a canvas that starts each text in `start` style,
-// counting what it is handed and giving up past a budget, so that a wrap
-// that measures far more than its text ends at once.
-struct CountedMeasure {
-    Canvas& canvas;
-    unsigned start = 0;
-    std::size_t budget = std::size_t(-1);
-    std::size_t chars = 0;
-
-    int operator()(const std::string& s)
-    {
-        chars += s.size();
-        if (chars > budget) throw std::runtime_error("the wrap measures more than its budget");
-        const TCanvasFont font = canvas.font;
-        canvas.font.style = start;
-        const int w = MarkupTextWidth(canvas, s);
-        canvas.font = font;
-        return w;
-    }
-};
-
-std::vector<std::string> Wrap(const std::string& text, int avail, CountedMeasure& measure)
+// The wrap and the plain one on a canvas whose texts start in `start` style.
+std::vector<std::string> Wrap(Canvas& canvas, const std::string& text, int avail, unsigned start = 0)
 {
-    return WrapReportText(text, avail, [&measure](const std::string& s) { return measure(s); });
+    canvas.font.style = start;
+    return WrapReportText(canvas, text, avail);
 }
 
-std::vector<std::string> Reference(const std::string& text, int avail, CountedMeasure& measure)
+std::vector<std::string> Reference(Canvas& canvas, const std::string& text, int avail, unsigned start = 0)
 {
-    return ReferenceWrap(text, avail, [&measure](const std::string& s) { return measure(s); });
+    canvas.font.style = start;
+    return ReferenceWrap(canvas, text, avail);
+}
+
+int Width(Canvas& canvas, const std::string& text, unsigned start = 0)
+{
+    canvas.font.style = start;
+    const int w = MarkupTextWidth(canvas, text, TMarkupCodes::Print);
+    canvas.font.style = start;
+    return w;
 }
 
 // A text of `bytes` bytes at least: `piece` over and over.
@@ -112,8 +96,7 @@ struct Generated {
     unsigned start;
 };
 
-std::vector<Generated> VariedLines(unsigned seed, int count, bool cut, std::size_t most,
-                                   const std::function<int(const std::string&)>& width)
+std::vector<Generated> VariedLines(unsigned seed, int count, bool cut, std::size_t most, Canvas& canvas)
 {
     static const char* const kPieces[] = {
         "a", "b", "f", "v", "i", "m", "w", "j", " ", " ", " ", "  ", "ściana", "fav", "%", "%%", "%B", "%U", "%S",
@@ -136,7 +119,7 @@ std::vector<Generated> VariedLines(unsigned seed, int count, bool cut, std::size
         out.push_back({text, 1 + int(below(80)), start});
         out.push_back({text, 1 + int(below(400)), start});
         // a prefix that fills the line to the pixel
-        const int fill = width(text.substr(0, below(text.size() + 1)));
+        const int fill = Width(canvas, text.substr(0, below(text.size() + 1)), start);
         out.push_back({text, std::max(fill, 1), start});
     }
     return out;
@@ -182,9 +165,8 @@ protected:
     // Every width from one pixel to the line's own, on the canvas.
     void sweep(Canvas& canvas, const std::string& text, unsigned start)
     {
-        CountedMeasure measure{canvas, start};
-        for (int avail = 1; avail <= measure(text) + 1; ++avail)
-            ASSERT_EQ(Wrap(text, avail, measure), Reference(text, avail, measure))
+        for (int avail = 1; avail <= Width(canvas, text, start) + 1; ++avail)
+            ASSERT_EQ(Wrap(canvas, text, avail, start), Reference(canvas, text, avail, start))
                 << text << " in " << avail << " in "
                 << (&canvas == fonts.get() ? std::to_string(canvas.font.size) + " pt " + canvas.font.name : "the model font");
     }
@@ -214,32 +196,27 @@ TEST_F(ReportWrapAsPlain, LinesOfTheReportAndLinesOfCodesInEveryWidth)
 TEST_F(ReportWrapAsPlain, GeneratedLines)
 {
     ModelCanvas model;
-    CountedMeasure measure{model};
-    auto width = [&measure](const std::string& s) { return measure(s); };
     int fits = 0;
-    std::vector<Generated> lines = VariedLines(1, 3000, true, 40, width);
-    const std::vector<Generated> longer = VariedLines(3, 150, true, 300, width);
+    std::vector<Generated> lines = VariedLines(1, 3000, true, 40, model);
+    const std::vector<Generated> longer = VariedLines(3, 150, true, 300, model);
     lines.insert(lines.end(), longer.begin(), longer.end());
     for (const Generated& g : lines) {
-        measure.start = g.start;
-        const std::vector<std::string> expected = Reference(g.text, g.avail, measure);
-        ASSERT_EQ(Wrap(g.text, g.avail, measure), expected) << g.text << " in " << g.avail << " from " << g.start;
+        const std::vector<std::string> expected = Reference(model, g.text, g.avail, g.start);
+        ASSERT_EQ(Wrap(model, g.text, g.avail, g.start), expected) << g.text << " in " << g.avail << " from " << g.start;
         fits += expected.size() == 1;
     }
     // the set holds texts that fit whole as well as texts cut into lines
     EXPECT_GT(fits, 300);
     EXPECT_LT(fits, 1500);
 
-    CountedMeasure report{*fonts};
     const char* const faces[] = {"Arial", "Times New Roman"};
     int n = 0;
-    for (const Generated& g : VariedLines(2, 300, false, 40, width)) {
+    for (const Generated& g : VariedLines(2, 300, false, 40, model)) {
         fonts->font.name = faces[n % 2];
         fonts->font.size = 4 + n++ % 9;
-        report.start = g.start;
         // the widths drawn for the model font, scaled to the size
         const int avail = g.avail * fonts->font.size / 2;
-        ASSERT_EQ(Wrap(g.text, avail, report), Reference(g.text, avail, report))
+        ASSERT_EQ(Wrap(*fonts, g.text, avail, g.start), Reference(*fonts, g.text, avail, g.start))
             << g.text << " in " << avail << " at " << fonts->font.size << " pt " << fonts->font.name;
     }
 }
@@ -249,11 +226,10 @@ TEST_F(ReportWrapAsPlain, GeneratedLines)
 TEST(ReportWrap, AValueStaysWithItsUnitAcrossANoBreakSpace)
 {
     ModelCanvas canvas;
-    CountedMeasure measure{canvas};
     const std::string text = "L = 500,0\u00A0cm, t = 25,0\u00A0cm, h%Dw%N = 300,0\u00A0cm";
     int broken = 0;
-    for (int avail = measure("500,0\u00A0cm, "); avail <= measure(text); ++avail) {
-        const std::vector<std::string> lines = Wrap(text, avail, measure);
+    for (int avail = Width(canvas, "500,0\u00A0cm, "); avail <= Width(canvas, text); ++avail) {
+        const std::vector<std::string> lines = Wrap(canvas, text, avail);
         for (const std::string& line : lines) {
             EXPECT_FALSE(line.ends_with("\u00A0")) << line << " in " << avail;
             EXPECT_FALSE(line.starts_with("cm")) << line << " in " << avail;
@@ -270,7 +246,6 @@ TEST(ReportWrap, AValueStaysWithItsUnitAcrossANoBreakSpace)
 // gives up past eight times the text.
 TEST(ReportWrap, ALineOfCodesBetweenItsLettersIsMeasuredInProportionToItsLength)
 {
-    ModelCanvas canvas;
     for (const char* piece : {"%G%Sx", "%D%Ix"}) {
         for (const bool widening : {false, true}) {
             std::vector<std::size_t> counts;
@@ -280,14 +255,14 @@ TEST(ReportWrap, ALineOfCodesBetweenItsLettersIsMeasuredInProportionToItsLength)
                 const std::string text = Repeated(piece, bytes);
                 // a letter is 7 px wide (8 as Symbol): four lines or so hold the text's letters
                 const int avail = widening ? int(bytes / 5 * 7 / 4) : 600;
-                CountedMeasure measure{canvas, 0, 8 * bytes};
+                ModelCanvas canvas(8 * bytes);
                 std::vector<std::string> lines;
-                ASSERT_NO_THROW(lines = Wrap(text, avail, measure));
+                ASSERT_NO_THROW(lines = Wrap(canvas, text, avail));
                 EXPECT_GE(lines.size(), widening ? 4u : bytes / 5 * 7 / 600);
-                counts.push_back(measure.chars);
+                counts.push_back(canvas.bytes);
                 if (bytes == 10000 && !widening) {
-                    CountedMeasure plain{canvas};
-                    EXPECT_EQ(lines, Reference(text, avail, plain));
+                    ModelCanvas plain;
+                    EXPECT_EQ(lines, Reference(plain, text, avail));
                 }
             }
             // sixteen times the text, about sixteen times the measuring
