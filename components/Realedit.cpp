@@ -227,7 +227,8 @@ void TNumberEdit::UpClick()
         return;
     }
     if (isInteger()) setValue(std::min(value() + 1, max_));
-    else setValue(value() + increment_);
+    else
+        setValue(value() + increment_);
     emit upClicked();
 }
 
@@ -239,7 +240,8 @@ void TNumberEdit::DownClick()
         return;
     }
     if (isInteger()) setValue(std::max(value() - 1, min_));
-    else setValue(value() - increment_);
+    else
+        setValue(value() - increment_);
     emit downClicked();
 }
 

@@ -279,7 +279,6 @@ u8 MasonryStrengthSection(TTraceLines& lines, int kind, int mortarClass, int mor
         results.f_d = f_k / gamma_m;
         lines.add("Wytrzymałość muru na ściskanie  f_d = f_k/gamma_m = ", Val(2, results.f_d / 1e6), " MPa");
     }
-    results.Reached |= cpDesignStrength;
     return 0;
 }
 

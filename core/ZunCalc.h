@@ -65,7 +65,6 @@ void RangeFaultTexts(const TRangeFault& fault, std::string& valueText, std::stri
 enum TCalcPart : u32 {
     cpStrength = 1u << 0,       // f_k
     cpPartialFactor = 1u << 1,  // gamma_m
-    cpDesignStrength = 1u << 2, // A, eta_A, f_d (case 2 bending: A, f_xd1, f_xd2, mu)
     cpDesignLoads = 1u << 3,    // N_1d, N_md, N_2d (case 4: N_Sd)
 };
 

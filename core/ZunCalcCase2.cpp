@@ -347,7 +347,6 @@ u8 CalcWallHorizontal(TTraceLines& lines, const TCalcInput& input, TCalcResults&
     // A unit and mortar without flexural strengths has no mu and no resistance.
     if (!(results.f_xd1 > 0) || !(results.f_xd2 > 0)) return Fail(lines, ceInvalidInput);
     results.mu = results.f_xd1 / results.f_xd2;
-    results.Reached |= cpDesignStrength;
 
     const bool divided = results.PlateCount != 0;
     TWallPlate& wall = results.Plates[0];

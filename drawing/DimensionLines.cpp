@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <numbers>
 
 #include "drawing/DrawPrimitives.h"
 #include "drawing/MarkupText.h"
@@ -11,14 +12,6 @@
 namespace orv {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-void Line(Canvas& c, TPoint a, TPoint b)
-{
-    c.moveTo(a.X, a.Y);
-    c.lineTo(b.X, b.Y);
-}
 
 long long Span(int a, int b) { return std::llabs((long long)a - b); }
 
@@ -272,7 +265,7 @@ void DrawDimensionSlantMarkup(Canvas& canvas, TPoint p1, TPoint p2, int dist,
     p2 = LimitPoint(p2);
     dist = std::clamp(dist, -kDrawLimit, kDrawLimit);
     if (p1.Y > p2.Y) std::swap(p1, p2);
-    const double a = LineAngle(p1, p2) * 180.0 / kPi;
+    const double a = LineAngle(p1, p2) * 180.0 / std::numbers::pi;
     const int w = S(2) + MarkupTextWidth(canvas, text);
     const int th = canvas.textHeight(text);
     TPoint q, label;

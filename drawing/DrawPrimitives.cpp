@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 namespace orv {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-double Rad(double deg) { return deg * kPi / 180.0; }
+double Rad(double deg) { return deg * std::numbers::pi / 180.0; }
 } // namespace
 
 int LimitCoord(double v, int lo, int hi)
@@ -109,12 +109,12 @@ double LineAngle(TPoint p1, TPoint p2)
     if (d == 0) return 0;
     if (std::fabs(dx) >= std::fabs(up)) {
         if (dx >= 0) return std::asin(up / d);
-        return std::asin(-up / d) + kPi;
+        return std::asin(-up / d) + std::numbers::pi;
     }
     // near the vertical the arc cosine is the accurate one
     const double c = std::acos(std::clamp(dx / d, -1.0, 1.0));
     if (dx >= 0) return up >= 0 ? c : -c;
-    return up >= 0 ? c : 2 * kPi - c;
+    return up >= 0 ? c : 2 * std::numbers::pi - c;
 }
 
 void GrowRectByPoint(TRect& b, TPoint p)
@@ -242,7 +242,13 @@ void WriteOnBox(Canvas& canvas, TColor box, TColor color, TPoint origin, int w, 
 double AxisLineAngle(TPoint p1, TPoint p2)
 {
     if (p1.X == p2.X) return 90.0;
-    return std::atan(double(p2.Y - p1.Y) / double(p1.X - p2.X)) * 180.0 / kPi;
+    return std::atan(double(p2.Y - p1.Y) / double(p1.X - p2.X)) * 180.0 / std::numbers::pi;
+}
+
+void Line(Canvas& canvas, TPoint a, TPoint b)
+{
+    canvas.moveTo(a.X, a.Y);
+    canvas.lineTo(b.X, b.Y);
 }
 
 void DrawAxisLine(Canvas& canvas, TPoint p1, TPoint p2, const std::string& name)
@@ -349,7 +355,7 @@ int ClampCoord(double x)
 
 void PolarOffset(int dist, int angle, double& x, double& y, double centreY, double centreX)
 {
-    const double t = angle * kPi / 1800.0;
+    const double t = angle * std::numbers::pi / 1800.0;
     x = std::cos(t) * dist + centreX;
     y = centreY - std::sin(t) * dist;
 }
@@ -364,7 +370,7 @@ bool ArcThroughGeometry(TPoint p1, TPoint p2, int r, TArcGeometry& arc)
     int h = ClampCoord(std::sqrt(q));
     int t;
     if (p1.Y != p2.Y)
-        t = ClampCoord(std::atan(cdx / cdy) / (kPi / 1800));
+        t = ClampCoord(std::atan(cdx / cdy) / (std::numbers::pi / 1800));
     else
         t = p1.X > p2.X ? -900 : 900;
     if (p1.Y > p2.Y) h = -h;

@@ -102,6 +102,8 @@ void WriteOnBox(Canvas& canvas, TColor box, TColor color, const TRect& cell, con
 // end and S(1) wider on either side.
 void WriteOnBox(Canvas& canvas, TColor box, TColor color, TPoint origin, int w, int h, double angle,
                 const std::function<void()>& write);
+// A straight line from a to b in the current pen; the pen ends at b.
+void Line(Canvas& canvas, TPoint a, TPoint b);
 // Dash-dot axis with Name along it beside both ends.
 void DrawAxisLine(Canvas& canvas, TPoint p1, TPoint p2, const std::string& name);
 // The same with the name at the end P2 only (when the start is hidden behind the drawing).

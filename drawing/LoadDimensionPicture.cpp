@@ -38,12 +38,6 @@ struct Oblique {
     }
 };
 
-void Line(Canvas& c, TPoint a, TPoint b)
-{
-    c.moveTo(a.X, a.Y);
-    c.lineTo(b.X, b.Y);
-}
-
 void Face(Canvas& c, TColor fill, std::vector<TPoint> corners)
 {
     c.brush.color = fill;

@@ -9,8 +9,9 @@
 
 namespace orv {
 
-// Fills (0, 0)..size with the brush and draws the picture in it, in the
-// canvas font; pen, brush and font are left as they came.
+// Draws the picture within (0, 0)..size over what the canvas holds there
+// (the caller paints the background), in the canvas font; pen, brush and
+// font are left as they came.
 void DrawLoadDimensionPicture(Canvas& canvas, const TPoint& size, bool basement);
 
 } // namespace orv

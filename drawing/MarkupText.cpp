@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <optional>
 
 #include "core/Cp1250.h"
@@ -11,8 +12,6 @@
 namespace orv {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 std::size_t Utf8Len(unsigned char lead)
 {
@@ -296,7 +295,7 @@ void DrawRotatedRun(Canvas& canvas, int x, int y, TPoint& size, const std::strin
 void MarkupTextOutRotated(Canvas& canvas, TPoint p, const std::string& text, TRect& bounds,
                           char anchor, double angle)
 {
-    const double a = angle * kPi / 180.0, c = std::cos(a), s = std::sin(a);
+    const double a = angle * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a);
     const int w = MarkupTextWidth(canvas, text);
     p = LimitPoint(p);
     int x = p.X, y = p.Y;

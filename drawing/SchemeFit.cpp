@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <numbers>
 
 namespace orv {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 int ToInt(long long v) { return int(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 
@@ -198,8 +197,8 @@ void InkBoundsCanvas::arc(const TRect& box, TPoint start, TPoint end)
     const double rx = w / 2.0, ry = h / 2.0;
     auto angleOf = [&](TPoint p) { return std::atan2(-(p.Y - cy) / ry, (p.X - cx) / rx); };
     const double a0 = angleOf(start);
-    double span = std::fmod(angleOf(end) - a0 + 4 * kPi, 2 * kPi);
-    if (span <= 0) span = 2 * kPi;
+    double span = std::fmod(angleOf(end) - a0 + 4 * std::numbers::pi, 2 * std::numbers::pi);
+    if (span <= 0) span = 2 * std::numbers::pi;
     const double ex = (w - 1) / 2.0, ey = (h - 1) / 2.0;  // the drawn ellipse
     const double ox = double(l) + ex, oy = double(t) + ey;
     constexpr int kSteps = 64;
@@ -214,7 +213,7 @@ void InkBoundsCanvas::textOut(int x, int y, const std::string& text)
     if (record_) record_->add(*this, kText, {{x, y}}, {}, text);
     if (text.empty()) return;
     const TPoint e = textExtent(text);
-    const double a = font.escapement / 10.0 * kPi / 180.0, c = std::cos(a), s = std::sin(a);
+    const double a = font.escapement / 10.0 * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a);
     // the text cell, turned counter-clockwise about its top-left corner
     double x0 = x, x1 = x, y0 = y, y1 = y;
     for (const auto& [u, v] : {std::pair<double, double>{e.X, 0}, {0, e.Y}, {e.X, e.Y}}) {

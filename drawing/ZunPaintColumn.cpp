@@ -3,6 +3,7 @@
 // axes and the dimensions of the height and of the section.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "drawing/DimensionLines.h"
 #include "drawing/DrawPrimitives.h"
@@ -17,7 +18,6 @@ namespace orv {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kBeamWidth = 15;   // cm
 constexpr double kBeamDepth = 20;   // cm
 
@@ -34,7 +34,7 @@ void Column(Canvas& canvas, const TPoint& size, const TColumnSetup& s, const TDr
         if (!std::isfinite(v)) return;
     if (t <= 0 || b <= 0 || h <= 0) return;
 
-    const double c30 = std::cos(30 * kPi / 180), s30 = std::sin(30 * kPi / 180);
+    const double c30 = std::cos(30 * std::numbers::pi / 180), s30 = std::sin(30 * std::numbers::pi / 180);
     const double e = IsBeam(supportX) || IsBeam(supportY) ? kBeamDepth : 0;
     const TPoint work{size.X, size.Y - S(15)};
     const double w = c30 * t + c30 * b;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "drawing/DrawPrimitives.h"
 #include "drawing/MarkupText.h"
@@ -9,14 +10,6 @@
 namespace orv {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-void Line(Canvas& c, int x1, int y1, int x2, int y2)
-{
-    c.moveTo(x1, y1);
-    c.lineTo(x2, y2);
-}
 
 void Path(Canvas& c, std::initializer_list<TPoint> pts)
 {
@@ -54,7 +47,7 @@ void ForceArrow(Canvas& canvas, TPoint p, int offset, double value, double maxVa
     const int hl = S(12), sw = S(2);
     const TForceArrowShape shape = ForceArrowShape(canvas, p, offset, value, maxValue,
                                                    markup ? std::string() : label);
-    const double rad = angle * kPi / 180.0;
+    const double rad = angle * std::numbers::pi / 180.0;
     std::vector<TPoint> pts;
     for (const TPoint& q : shape.points) pts.push_back(RotatePoint(p, q, rad));
 
@@ -90,7 +83,7 @@ void ForceArrow(Canvas& canvas, TPoint p, int offset, double value, double maxVa
         while (textAngle > 90) textAngle -= 180;
         while (textAngle <= -90) textAngle += 180;
         if (textAngle < 0) textAngle += 360;
-        const double ta = textAngle * kPi / 180.0;
+        const double ta = textAngle * std::numbers::pi / 180.0;
         const TPoint o{RoundToInt(c.X - std::cos(ta) * w / 2.0 - std::sin(ta) * th / 2.0),
                        RoundToInt(c.Y + std::sin(ta) * w / 2.0 - std::cos(ta) * th / 2.0)};
         TRect b;
@@ -156,10 +149,10 @@ void DrawHorizontalLoadBand(Canvas& canvas, TPoint p1, TPoint p2, double value, 
     for (long long i = first; i <= last; ++i) {
         const int y = int(from + (long long)s8 * i);
         if (value > 0) {
-            Line(canvas, xl, y, x, y);
+            Line(canvas, {xl, y}, {x, y});
             Path(canvas, {{x, y}, {x - s8, y + s3}, {x - s8, y - s3}, {x, y}});
         } else {
-            Line(canvas, x, y, xl, y);
+            Line(canvas, {x, y}, {xl, y});
             Path(canvas, {{xl, y}, {xl + s8, y + s3}, {xl + s8, y - s3}, {xl, y}});
         }
     }

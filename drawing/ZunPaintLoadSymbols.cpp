@@ -2,24 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "drawing/DrawPrimitives.h"
 #include "drawing/MarkupText.h"
 
 namespace orv {
-
-namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-void Line(Canvas& c, int x1, int y1, int x2, int y2)
-{
-    c.moveTo(x1, y1);
-    c.lineTo(x2, y2);
-}
-
-} // namespace
 
 void DrawFloorLoad(Canvas& canvas, TPoint p1, TPoint p2, double height, double value,
                    bool showLabel, bool labelLeft, const std::string& name, TColor color)
@@ -67,8 +56,8 @@ void LevelMark(Canvas& canvas, TPoint p, const std::string& text, TRect& bounds,
     canvas.brush.style = TBrushStyle::Clear;
     const int w = MarkupTextWidth(canvas, text);
     bounds = {p.X - S(5), p.Y, p.X + S(5), p.Y};
-    Line(canvas, p.X - S(5), p.Y, p.X + S(5), p.Y);
-    Line(canvas, p.X, p.Y + dir * S(25), p.X, p.Y);
+    Line(canvas, {p.X - S(5), p.Y}, {p.X + S(5), p.Y});
+    Line(canvas, {p.X, p.Y + dir * S(25)}, p);
     GrowRectByPoint(bounds, {p.X, p.Y + dir * S(25)});
     const TPoint end{p.X + S(5) + w, p.Y + dir * S(10)};
     canvas.moveTo(p.X, p.Y);
@@ -102,7 +91,7 @@ void DrawNamedForceArrow(Canvas& canvas, TPoint p, int offset, const std::string
     p = LimitPoint(p);
     const TPoint t0{p.X, LimitCoord(double(p.Y) - offset)};
     const int hl = S(12), hw = S(5), sw = S(2), shaft = S(5) + S(15);
-    const double rad = angleDeg * kPi / 180.0;
+    const double rad = angleDeg * std::numbers::pi / 180.0;
     const TPoint shape[7] = {t0,
                              {t0.X - hw, t0.Y - hl},
                              {t0.X - sw, t0.Y - hl},
@@ -172,7 +161,7 @@ void DrawSoilHatching(Canvas& canvas, TPoint p)
     auto S = [&canvas](double n) { return SizeUnit(canvas, n); };
     p = LimitPoint(p);
     for (const Stroke& s : strokes)
-        Line(canvas, p.X + S(s.x1), p.Y + S(s.y1), p.X + S(s.x2), p.Y + S(s.y2));
+        Line(canvas, {p.X + S(s.x1), p.Y + S(s.y1)}, {p.X + S(s.x2), p.Y + S(s.y2)});
 }
 
 void DrawMomentSymbol(Canvas& canvas, TPoint p, TColor color, double m, double /*ref*/,
@@ -189,14 +178,14 @@ void DrawMomentSymbol(Canvas& canvas, TPoint p, TColor color, double m, double /
 
     const int d = inYPlane ? (m >= 0 ? 1 : -1) : (m >= 0 ? -1 : 1);
     const double ratio = R + r > 0 ? double(S(12)) / (R + r) : 0.0;
-    const double hd = 2.0 * std::asin(std::min(1.0, ratio)) * 180.0 / kPi;
-    const double shear = std::tan(30.0 * kPi / 180.0);
+    const double hd = 2.0 * std::asin(std::min(1.0, ratio)) * 180.0 / std::numbers::pi;
+    const double shear = std::tan(30.0 * std::numbers::pi / 180.0);
     auto sheared = [&](TPoint q) {
         const int dy = RoundToInt(shear * (c.X - q.X));
         return TPoint{q.X, inYPlane ? q.Y + dy : q.Y - dy};
     };
     auto at = [&](double deg, double radius) {
-        const double a = deg * kPi / 180.0;
+        const double a = deg * std::numbers::pi / 180.0;
         return sheared({c.X - RoundToInt(std::cos(a) * radius * d),
                         c.Y - RoundToInt(std::sin(a) * radius)});
     };

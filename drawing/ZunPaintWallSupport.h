@@ -39,12 +39,6 @@ private:
 
 inline TPoint Shift(TPoint p, int dx, int dy) { return {p.X + dx, p.Y + dy}; }
 
-inline void Line(Canvas& c, TPoint a, TPoint b)
-{
-    c.moveTo(a.X, a.Y);
-    c.lineTo(b.X, b.Y);
-}
-
 inline void Path(Canvas& c, std::initializer_list<TPoint> pts)
 {
     auto it = pts.begin();

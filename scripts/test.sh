@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite: the full build, then the
-# calculation core again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then a short run of the fuzz targets (clang, libFuzzer). Each build fails
-# on any compiler warning (ORV_WERROR).
+# Sets up, builds and runs the whole test suite: the full build (g++), then
+# the whole program again with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer, whose calculation-core tests are run, then a
+# short run of the fuzz targets (clang, libFuzzer). Each build fails on any
+# compiler warning (ORV_WERROR), so both compilers check every source.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
@@ -11,9 +12,12 @@ export QT_QPA_PLATFORM=offscreen
 bash scripts/setup.sh build -DORV_WERROR=ON
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-bash scripts/setup.sh build-asan -DORV_CORE_ONLY=ON -DORV_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DORV_WERROR=ON
+# Every source of the program and its tests is compiled, so that clang's
+# warnings cover them all; the core's tests run under the sanitizers.
+bash scripts/setup.sh build-clang -DCMAKE_CXX_COMPILER=clang++ -DORV_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
+  -DORV_WERROR=ON
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+  ctest --test-dir build-clang --output-on-failure -j "$jobs" -R '^core\.'
 
 # libFuzzer targets: about 20 s each, all at once, from their seed
 # corpora copied into a scratch corpus under the build folder. Any finding

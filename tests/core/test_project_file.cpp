@@ -874,6 +874,11 @@ TEST_F(ProjectFile, WhatIsNoRegularFileIsNoProjectAndAFileThatCannotBeOpenedARea
     // which holds for the superuser too) is a read error.
     auto three = threeElements();
     ASSERT_TRUE(WriteProjectFile({}, path("p.clcm"), three, 3, 0));
+    // It reads while a descriptor is free. (The type check of clang's
+    // UndefinedBehaviorSanitizer needs one the first time it meets the
+    // reader, so it meets it here.)
+    TElementList whole;
+    ASSERT_EQ(LoadProjectFile(path("p.clcm"), whole, com).status, TFileStatus::Ok);
     rlimit before{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
     rlimit none = before;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 
 #include "drawing/DrawPrimitives.h"
@@ -14,10 +15,6 @@ using test::DrawOp;
 using test::RecordingCanvas;
 using test::ExpectPoint;
 using test::ExpectRect;
-
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-} // namespace
 
 TEST(Rounding, TheDrawingRoundsThroughTheOneRoutine)
 {
@@ -55,11 +52,11 @@ TEST(SizeUnit, ThirteenthsOfTheTextHeightRoundedHalvesToEven)
 TEST(Geometry, RotationDistanceAndDirection)
 {
     // a quarter turn counter-clockwise on screen takes +x to -y
-    ExpectPoint(RotatePoint({0, 0}, {10, 0}, kPi / 2), 0, -10);
-    ExpectPoint(RotatePoint({0, 0}, {10, 5}, kPi), -10, -5);
+    ExpectPoint(RotatePoint({0, 0}, {10, 0}, std::numbers::pi / 2), 0, -10);
+    ExpectPoint(RotatePoint({0, 0}, {10, 5}, std::numbers::pi), -10, -5);
     ExpectPoint(RotatePoint({5, 5}, {5, 5}, 1.0), 5, 5);
     // 10 * cos 30 = 8.66 -> 9, 10 * sin 30 = 5 -> y - 5
-    ExpectPoint(RotatePoint({0, 0}, {10, 0}, kPi / 6), 9, -5);
+    ExpectPoint(RotatePoint({0, 0}, {10, 0}, std::numbers::pi / 6), 9, -5);
 
     ExpectPoint(PointAtDistance({0, 0}, 10, 90), 0, -10);
     ExpectPoint(PointAtDistance({5, 5}, 10, 180), -5, 5);
@@ -68,13 +65,13 @@ TEST(Geometry, RotationDistanceAndDirection)
 
     EXPECT_DOUBLE_EQ(LineAngle({3, 3}, {3, 3}), 0);
     EXPECT_NEAR(LineAngle({0, 0}, {10, 0}), 0, 1e-12);
-    EXPECT_NEAR(LineAngle({0, 0}, {0, -10}), kPi / 2, 1e-12);
-    EXPECT_NEAR(LineAngle({0, 0}, {-10, 0}), kPi, 1e-12);
-    EXPECT_NEAR(LineAngle({0, 0}, {0, 10}), -kPi / 2, 1e-12);
-    EXPECT_NEAR(LineAngle({0, 0}, {-10, -10}), 3 * kPi / 4, 1e-12);
+    EXPECT_NEAR(LineAngle({0, 0}, {0, -10}), std::numbers::pi / 2, 1e-12);
+    EXPECT_NEAR(LineAngle({0, 0}, {-10, 0}), std::numbers::pi, 1e-12);
+    EXPECT_NEAR(LineAngle({0, 0}, {0, 10}), -std::numbers::pi / 2, 1e-12);
+    EXPECT_NEAR(LineAngle({0, 0}, {-10, -10}), 3 * std::numbers::pi / 4, 1e-12);
     // near the vertical, left and down: arcsin branch gives pi + asin(100/d)
     const double d = std::sqrt(1.0 + 100.0 * 100.0);
-    EXPECT_NEAR(LineAngle({0, 0}, {-1, 100}), kPi + std::asin(100 / d), 1e-12);
+    EXPECT_NEAR(LineAngle({0, 0}, {-1, 100}), std::numbers::pi + std::asin(100 / d), 1e-12);
     EXPECT_NEAR(LineAngle({0, 0}, {1, 100}), std::asin(-100 / d), 1e-12);
 }
 
@@ -131,8 +128,8 @@ TEST(Geometry, ArcCentreOnEitherSideOfTheChord)
     ExpectRect(a.box, -8, -25, 19, 2);  // (5 - 13, -12 - 13, 5 + 13 + 1, -12 + 13 + 1)
     // diagonal chord, R 10: h = Round(sqrt(100 - 50)) = 7 along 45 degrees from (5, 5)
     ASSERT_TRUE(ArcThroughGeometry({0, 0}, {10, 10}, 10, a));
-    EXPECT_NEAR(a.centreX, 5 + 7 * std::cos(kPi / 4), 1e-9);
-    EXPECT_NEAR(a.centreY, 5 - 7 * std::sin(kPi / 4), 1e-9);
+    EXPECT_NEAR(a.centreX, 5 + 7 * std::cos(std::numbers::pi / 4), 1e-9);
+    EXPECT_NEAR(a.centreY, 5 - 7 * std::sin(std::numbers::pi / 4), 1e-9);
 
     EXPECT_FALSE(ArcThroughGeometry({0, 0}, {30, 0}, 13, a));  // longer than the diameter
     EXPECT_FALSE(ArcThroughGeometry({4, 4}, {4, 4}, 13, a));

@@ -3,7 +3,8 @@
 # its windows, as on a desktop: Xvfb picks a free display (-displayfd, so
 # tests run side by side), openbox is waited for until it manages windows,
 # the program runs on the xcb platform whatever QT_QPA_PLATFORM says, and
-# both servers are stopped however the program ends. Every wait is bounded.
+# both servers are stopped however the program ends. Each wait is for an
+# event; the one-minute bound only ends a start that hangs.
 #   run_under_wm.sh TEST_PROGRAM [ARGS...]
 set -u
 program="$1"
@@ -34,32 +35,31 @@ cookie="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
 # clients look theirs up under the display, added once it is known.
 xauth -f "$XAUTHORITY" add :0 MIT-MAGIC-COOKIE-1 "$cookie" 2>/dev/null || fail "xauth could not write a cookie"
 
-Xvfb -displayfd 3 -screen 0 "${ORV_WM_SCREEN:-1280x1024x24}" -nolisten tcp -auth "$XAUTHORITY" \
+# -noreset: by default the server resets when its last client leaves, and
+# a client that connects during the reset is refused; the probes below
+# connect and leave before openbox is in, so openbox could arrive then.
+# The display's number comes through a pipe once the server listens (the
+# read ends early, empty, if the server exits first).
+mkfifo "$scratch/display" || fail "mkfifo failed"
+Xvfb -displayfd 3 -noreset -screen 0 "${ORV_WM_SCREEN:-1280x1024x24}" -nolisten tcp -auth "$XAUTHORITY" \
   3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$scratch/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-  sleep 0.1
-done
-[ -s "$scratch/display" ] || fail "Xvfb gave no display within 10 s"
-export DISPLAY=":$(head -n1 "$scratch/display")"
+deadline=$((SECONDS + 60))
+display=""
+read -r -t 60 display <"$scratch/display"
+[ -n "$display" ] || fail "Xvfb gave no display: $(cat "$scratch/xvfb.log")"
+export DISPLAY=":$display"
 xauth -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie" 2>/dev/null ||
   fail "xauth could not write a cookie"
 
 # openbox with its stock configuration and a home of its own.
 HOME="$scratch" openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
 wm_pid=$!
-managed=""
-for _ in $(seq 100); do
-  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
-    managed=1
-    break
-  fi
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
   kill -0 "$wm_pid" 2>/dev/null || fail "openbox did not start: $(cat "$scratch/openbox.log")"
+  [ "$SECONDS" -lt "$deadline" ] || fail "openbox did not manage windows within a minute"
   sleep 0.1
 done
-[ -n "$managed" ] || fail "openbox did not manage windows within 10 s"
 
 # Bounded below the test's own time-out, so that the servers are stopped.
 QT_QPA_PLATFORM=xcb timeout -k 5 "${ORV_WM_TEST_TIMEOUT:-100}" "$program" "$@"

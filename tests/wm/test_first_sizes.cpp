@@ -116,7 +116,7 @@ protected:
     // carried out. The bound only ends a run that hangs.
     static TServerWindow waitFramed(QWidget& w)
     {
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w)) << w.objectName().toStdString();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w, orvtest::kHangMs)) << w.objectName().toStdString();
         TServerWindow s;
         const bool settled = QTest::qWaitFor(
             [&] {
@@ -124,7 +124,7 @@ protected:
                 s = ServerWindowOf(w);
                 return s.framed && s.client == w.geometry();
             },
-            60000);
+            orvtest::kHangMs);
         EXPECT_TRUE(settled) << w.objectName().toStdString() << (s.framed ? ": at " : ": not framed, at ")
                              << Describe(s.client) << " on the server, " << Describe(w.geometry())
                              << " for the toolkit";
