@@ -94,36 +94,12 @@ void DrawRightFace(Canvas& canvas, int ytop, const std::vector<TPoint>& pts, int
     if (!OnTop(pts, 2, ytop)) EdgeFace(canvas, pts, 2, depth);
 }
 
-// Where the value of an upright force arrow (angle 0) stands: beside its head
-// on the right or the left, or on the shaft's line beyond its tail.
-enum class ValuePlace { Right, Left, Tail };
-
 TRect ForceArrowBox(Canvas& canvas, TPoint p, double value, const std::string& label)
 {
     const TForceArrowShape shape = ForceArrowShape(canvas, p, 0, value, value, label);
     TRect r{shape.points[0].X, shape.points[0].Y, shape.points[0].X, shape.points[0].Y};
     for (const TPoint& q : shape.points) GrowRectByPoint(r, q);
     return r;
-}
-
-// The value's box, its halo included, as the arrow writes it.
-TRect ForceValueBox(Canvas& canvas, TPoint p, double value, const std::string& label, ValuePlace place)
-{
-    const SizeOf S{canvas};
-    const TForceArrowShape shape = ForceArrowShape(canvas, p, 0, value, value, label);
-    const int bx = shape.points[0].X, th = canvas.textHeight("Ź"), w = canvas.textWidth(label);
-    double across = bx, along = 0;
-    if (place == ValuePlace::Tail) {
-        int top = shape.points[0].Y;
-        for (const TPoint& q : shape.points) top = std::min(top, q.Y);
-        along = top - S(3) - w / 2.0;
-    } else {
-        across = place == ValuePlace::Right ? bx + S(5) + S(3) + th / 2.0 : bx - S(5) - S(3) - th / 2.0;
-        const int p1 = shape.points[1].Y;
-        along = (value < 0 ? p1 + S(2) + shape.length : p1 - S(12) - S(2)) - w / 2.0;
-    }
-    const TPoint c{RoundToInt(across), RoundToInt(along)};
-    return {c.X - th / 2 - S(1), c.Y - w / 2 - S(2), c.X + th / 2 + S(1), c.Y + w / 2 + S(2)};
 }
 
 bool Meet(const TRect& a, const TRect& b)
@@ -262,10 +238,10 @@ bool ConcentratedLoadWall(Canvas& canvas, const TPoint& size, const TCalcInput& 
     std::vector<int> padTops;
     int arrowsTop = kDrawLimit;
     for (std::size_t k = 0; k < loads.size(); ++k) {
-        ValuePlace place = ValuePlace::Right;
-        TRect box = ForceValueBox(canvas, loadPoints[k], loads[k].nsd, values[k], place);
-        for (ValuePlace p : {ValuePlace::Right, ValuePlace::Left, ValuePlace::Tail}) {
-            const TRect b = ForceValueBox(canvas, loadPoints[k], loads[k].nsd, values[k], p);
+        TArrowValuePlace place = TArrowValuePlace::Right;
+        TRect box = ForceArrowValueBox(canvas, loadPoints[k], loads[k].nsd, values[k], place);
+        for (TArrowValuePlace p : {TArrowValuePlace::Right, TArrowValuePlace::Left, TArrowValuePlace::Tail}) {
+            const TRect b = ForceArrowValueBox(canvas, loadPoints[k], loads[k].nsd, values[k], p);
             bool free = true;
             for (std::size_t j = 0; j < loads.size(); ++j) free = free && (j == k || !Meet(b, arrows[j]));
             for (const TRect& v : valueBoxes) free = free && !Meet(b, v);
@@ -276,11 +252,11 @@ bool ConcentratedLoadWall(Canvas& canvas, const TPoint& size, const TCalcInput& 
             }
         }
         valueBoxes.push_back(box);
-        if (place == ValuePlace::Tail)
+        if (place == TArrowValuePlace::Tail)
             DrawForceArrowLabelAtTail(canvas, loadPoints[k], 0, loads[k].nsd, loads[k].nsd, 0, colors[dcForce], 2);
         else
             DrawForceArrow(canvas, loadPoints[k], 0, loads[k].nsd, loads[k].nsd, 0, colors[dcForce], true, 2,
-                           place == ValuePlace::Right);
+                           place == TArrowValuePlace::Right);
         // the load and its value stay inside the frame and the cropped picture
         TRect arrow = arrows[k];
         GrowRectByRect(arrow, box);

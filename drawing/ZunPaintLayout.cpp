@@ -33,10 +33,33 @@ struct SavedColors {
 
 bool PositiveFinite(double v) { return std::isfinite(v) && v > 0; }
 
-enum class LabelPlace { Left, Right, Tail };
+// The centre of an arrow's value, w long along the shaft, worked out on the
+// arrow pointing down (before it is turned): beside the arrow's widest part
+// (the head) on the chosen side, from S(14) behind the head, or on the
+// shaft's line beyond the tail. An arrow turned to point up (a reaction at
+// the foot of a scheme) has its value from the tip on, beside the head.
+TPoint ValueCentre(Canvas& canvas, const TForceArrowShape& shape, double value, TArrowValuePlace place,
+                   int w, bool up)
+{
+    auto S = [&canvas](double n) { return SizeUnit(canvas, n); };
+    const int hw = S(5), hl = S(12), sw = S(2), th = canvas.textHeight("Ź");
+    const TPoint p1 = shape.points[1];
+    const int bx = shape.points[0].X;
+    double across = bx, along = 0;
+    if (place == TArrowValuePlace::Tail) {
+        int top = shape.points[0].Y;
+        for (const TPoint& q : shape.points) top = std::min(top, q.Y);
+        along = top - S(3) - w / 2.0;
+    } else {
+        across = place == TArrowValuePlace::Right ? bx + hw + S(3) + th / 2.0 : bx - hw - S(3) - th / 2.0;
+        const int start = value < 0 ? p1.Y + sw + shape.length : up ? shape.points[0].Y : p1.Y - hl - sw;
+        along = start - w / 2.0;
+    }
+    return {RoundToInt(across), RoundToInt(along)};
+}
 
 void ForceArrow(Canvas& canvas, TPoint p, int offset, double value, double maxValue,
-                double angle, TColor color, bool showLabel, LabelPlace place,
+                double angle, TColor color, bool showLabel, TArrowValuePlace place,
                 const std::string& label, bool markup)
 {
     const TColor entryPen = canvas.pen.color, entryBrush = canvas.brush.color;
@@ -44,7 +67,6 @@ void ForceArrow(Canvas& canvas, TPoint p, int offset, double value, double maxVa
     canvas.pen.width = S(1);
     p = LimitPoint(p);
     offset = std::clamp(offset, -kDrawLimit, kDrawLimit);
-    const int hl = S(12), sw = S(2);
     const TForceArrowShape shape = ForceArrowShape(canvas, p, offset, value, maxValue,
                                                    markup ? std::string() : label);
     const double rad = angle * std::numbers::pi / 180.0;
@@ -57,28 +79,10 @@ void ForceArrow(Canvas& canvas, TPoint p, int offset, double value, double maxVa
     canvas.brush.style = TBrushStyle::Clear;
 
     if (showLabel) {
-        // The label reads along the shaft, beside the arrow's widest part
-        // (the head) on the chosen side, from S(14) behind the head, or on
-        // the shaft's line beyond the tail; worked out on the arrow pointing
-        // down and turned with it, then written upright.
-        const TPoint p1 = shape.points[1];
-        const int hw = S(5), th = canvas.textHeight("Ź");
+        // The label reads along the shaft, written upright.
+        const int th = canvas.textHeight("Ź");
         const int w = markup ? MarkupTextWidth(canvas, label) : canvas.textWidth(label);
-        const int bx = shape.points[0].X;
-        double across = bx, along = 0;
-        if (place == LabelPlace::Tail) {
-            int top = shape.points[0].Y;
-            for (const TPoint& q : shape.points) top = std::min(top, q.Y);
-            along = top - S(3) - w / 2.0;
-        } else {
-            across = place == LabelPlace::Right ? bx + hw + S(3) + th / 2.0 : bx - hw - S(3) - th / 2.0;
-            // an arrow turned to point up (a reaction at the foot of a
-            // scheme) has its value from the tip on, beside the head
-            const bool up = std::cos(rad) < 0;
-            const int start = value < 0 ? p1.Y + sw + shape.length : up ? shape.points[0].Y : p1.Y - hl - sw;
-            along = start - w / 2.0;
-        }
-        const TPoint c = RotatePoint(p, {RoundToInt(across), RoundToInt(along)}, rad);
+        const TPoint c = RotatePoint(p, ValueCentre(canvas, shape, value, place, w, std::cos(rad) < 0), rad);
         double textAngle = angle + 90;
         while (textAngle > 90) textAngle -= 180;
         while (textAngle <= -90) textAngle += 180;
@@ -210,17 +214,27 @@ TForceArrowShape ForceArrowShape(Canvas& canvas, TPoint p, int offset, double va
     return s;
 }
 
+TRect ForceArrowValueBox(Canvas& canvas, TPoint p, double value, const std::string& label,
+                         TArrowValuePlace place)
+{
+    const int s1 = SizeUnit(canvas, 1), s2 = SizeUnit(canvas, 2), th = canvas.textHeight("Ź");
+    const int w = canvas.textWidth(label);
+    const TForceArrowShape shape = ForceArrowShape(canvas, p, 0, value, value, label);
+    const TPoint c = ValueCentre(canvas, shape, value, place, w, false);
+    return {c.X - th / 2 - s1, c.Y - w / 2 - s2, c.X + th / 2 + s1, c.Y + w / 2 + s2};
+}
+
 void DrawForceArrow(Canvas& canvas, TPoint p, int offset, double value, double maxValue,
                     double angle, TColor color, bool showLabel, int digits, bool labelSide)
 {
     ForceArrow(canvas, p, offset, value, maxValue, angle, color, showLabel,
-               labelSide ? LabelPlace::Right : LabelPlace::Left, FormatFixed(digits, std::fabs(value)), false);
+               labelSide ? TArrowValuePlace::Right : TArrowValuePlace::Left, FormatFixed(digits, std::fabs(value)), false);
 }
 
 void DrawForceArrowLabelAtTail(Canvas& canvas, TPoint p, int offset, double value, double maxValue,
                                double angle, TColor color, int digits)
 {
-    ForceArrow(canvas, p, offset, value, maxValue, angle, color, true, LabelPlace::Tail,
+    ForceArrow(canvas, p, offset, value, maxValue, angle, color, true, TArrowValuePlace::Tail,
                FormatFixed(digits, std::fabs(value)), false);
 }
 
@@ -228,7 +242,7 @@ void DrawForceArrowMarkup(Canvas& canvas, TPoint p, int offset, const std::strin
                           double angle, TColor color, bool showLabel, bool labelSide)
 {
     ForceArrow(canvas, p, offset, 1.0, 1.0, angle, color, showLabel,
-               labelSide ? LabelPlace::Right : LabelPlace::Left, text, true);
+               labelSide ? TArrowValuePlace::Right : TArrowValuePlace::Left, text, true);
 }
 
 bool WallDrawingLayout(Canvas& canvas, TPoint size, int leftOff, double w, double h, int topOff,

@@ -39,6 +39,14 @@ struct TForceArrowShape {
 TForceArrowShape ForceArrowShape(Canvas& canvas, TPoint p, int offset, double value,
                                  double maxValue, const std::string& label);
 
+// Where a force arrow's value stands: beside its head on the left or the
+// right, or on the shaft's line beyond its tail.
+enum class TArrowValuePlace { Left, Right, Tail };
+// The box the value of an upright arrow (angle 0, offset 0, at full length)
+// covers at `place`, its halo included.
+TRect ForceArrowValueBox(Canvas& canvas, TPoint p, double value, const std::string& label,
+                         TArrowValuePlace place);
+
 // Scale (pixels per model unit) and origin that fit W x H into Size with room
 // for up to three dimension chains below (B1..B3) and right (R1..R3) and a
 // top chain (Top). False, with Scale 0, when W, H or the resulting scale are
