@@ -305,7 +305,7 @@ u8 EffectiveHeightCheck(TTraceLines& lines, const TCalcInput& input, double t, d
     const char* stiffened = nullptr; // the factor of the stiffening edges, when they count
     if (stiffening == 1) {
         if (Exceeds(15 * t, l)) {
-            if (h <= 3.5 * l) {
+            if (!Exceeds(h, 3.5 * l)) {
                 const double q = rho * h / (3 * l);
                 rho = rho / (1 + q * q);
             } else {

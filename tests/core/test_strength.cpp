@@ -281,6 +281,20 @@ TEST(EffectiveHeight, StiffeningAndSlenderness)
     // h 4 m > 3.5 l: 1.5 l/h = 0.375, not below 0.3
     ASSERT_EQ(EffectiveHeightCheck(lines, *in, 0.25, 4.0, 1.0, r), 0);
     EXPECT_NEAR(r.h_eff, 4.0 * 0.375, 1e-12);
+    // h = 3.5 l typed in centimetres is the first branch, 1/(1 + (3.5/3)^2) = 0.42353,
+    // though h/100 exceeds 3.5·l/100 in binary; a millimetre over gives 1.5 l/h
+    const struct {
+        double l_cm, h_cm;
+    } ties[] = {{102.8, 359.8}, {114, 399}, {121, 423.5}, {133.6, 467.6}, {160.2, 560.7}};
+    for (const auto& tie : ties) {
+        lines.clear();
+        ASSERT_EQ(EffectiveHeightCheck(lines, *in, 0.25, tie.h_cm / 100, tie.l_cm / 100, r), 0);
+        EXPECT_NEAR(r.h_eff / (tie.h_cm / 100), 1 / (1 + 49.0 / 36), 1e-12) << tie.h_cm;
+        EXPECT_EQ(lines[1], "Współczynnik zależny od usztywnienia ściany ro_2 = 1,000 ro_3 = 0,424") << tie.h_cm;
+        const double over = tie.h_cm + 0.1;
+        ASSERT_EQ(EffectiveHeightCheck(lines, *in, 0.25, over / 100, tie.l_cm / 100, r), 0);
+        EXPECT_NEAR(r.h_eff, 1.5 * tie.l_cm / 100, 1e-12) << over;
+    }
     // h 6 m: 1.5/6 = 0.25 -> 0.3
     ASSERT_EQ(EffectiveHeightCheck(lines, *in, 0.25, 6.0, 1.0, r), 0);
     EXPECT_NEAR(r.h_eff, 6.0 * 0.3, 1e-12);
