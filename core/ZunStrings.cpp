@@ -337,7 +337,8 @@ void SelfWeightLines(SheetWriter& w, const TCalcInput& in, const TWeightLabels& 
     if (in.wylicz_Gs != 0) {
         w.line(l.density + Eq("%Sr%N", Typed(1, in.ro_muru), "kN/m%I3%N") + ";  " +
                Eq("%Sg%N%Df%N", Typed(2, in.gf_muru)));
-        w.line(l.computed + Eq(l.symbol, Typed(2, selfWeight), unit));
+        // computed by the program: a result, with a result's decimals
+        w.line(l.computed + Eq(l.symbol, N(selfWeight), unit));
     } else {
         w.line(l.entered + Eq(l.symbol, Typed(2, selfWeight), unit));
     }

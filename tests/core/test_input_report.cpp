@@ -9,6 +9,7 @@
 #include "tests/core/support/CalcSupport.h"
 #include "core/MyUtils.h"
 #include "core/ZunCalc.h"
+#include "core/ZunCaseSetup.h"
 #include "core/ZunStrings.h"
 
 using namespace orv;
@@ -268,6 +269,14 @@ TEST(InputReport, InputsShowEveryDigitTheCheckReads)
         {[](TCalcInput& in) { in.t = 25.04; }, "Grubość ściany @@ t = 25,04 cm"},
         {[](TCalcInput& in) { in.Nod = 356.234; }, "Obciążenie z wyższych kondygnacji@@ N%D0d%N = 356,234 kN"},
         {[](TCalcInput& in) { in.wylicz_Gs = 0, in.Gs = 28.9575; }, "Ciężar własny ściany@@ G%Ds%N = 28,9575 kN"},
+        // computed, a result: 18 · 1,1 · 2,80 · 0,19 · 1,00 = 10,5336 kN printed to its two decimals
+        {[](TCalcInput& in) { in.h = 280, in.t = 19, in.Gs = ComputedWallWeight(in); },
+         "  %S®%N   ciężar własny ściany@@ G%Ds%N = 10,53 kN"},
+        // 19,8 · 3,04 · 0,238 · 0,75 = 10,744272 kN, of a wall and of a pier alike
+        {[](TCalcInput& in) { in.h = 304, in.t = 23.8, in.l = 75, in.Gs = ComputedWallWeight(in); },
+         "  %S®%N   ciężar własny ściany@@ G%Ds%N = 10,74 kN"},
+        {[](TCalcInput& in) { in.Case = ccColumn, in.h = 304, in.t = 23.8, in.t2 = 75, in.Gs_s = ComputedColumnWeight(in); },
+         "  %S®%N   ciężar własny słupa@@ G%Ds%N = 10,74 kN"},
     };
     auto sheet = std::make_unique<TReportSheet>();
     for (const Row& row : rows) {

@@ -1054,7 +1054,7 @@ bool Holds(const std::string& line, const std::string& value) { return line.find
 
 // A new element's weights are those of its own dimensions and density
 // (rho 27 kN/m3, gamma_f 1.1): stored, used by the check and printed alike,
-// the print with every digit held.
+// the print with a result's two decimals.
 TEST_F(Session, ANewElementOfEveryCaseStoresThePrintedWeightItsCheckUses)
 {
     // Walls t 27, b 130, h 300 cm: G_s = 27 x 1.1 x 3.0 x 0.27 x 1.30 = 31.274 kN,
@@ -1066,17 +1066,17 @@ TEST_F(Session, ANewElementOfEveryCaseStoresThePrintedWeightItsCheckUses)
         const char* shown;   // in the trace; "" where the case uses none
         const char* printed; // in the report
     } cases[] = {
-        {ccWallVerticalHinged, 31.2741, 24.057, 6.01425, "31,27", "31,2741 kN"},
-        {ccWallVerticalContinuous, 31.2741, 24.057, 6.01425, "31,27", "31,2741 kN"},
+        {ccWallVerticalHinged, 31.2741, 24.057, 6.01425, "31,27", "31,27 kN"},
+        {ccWallVerticalContinuous, 31.2741, 24.057, 6.01425, "31,27", "31,27 kN"},
         {ccWallHorizontal, 66.825, 22.275, 5.56875, "", ""},
         {ccConcentratedLoad, 31.2741, 24.057, 6.01425, "", ""},
-        {ccBasementWall, 27.10422, 20.8494, 5.21235, "20,85", "20,8494 kN/mb"},
-        {ccColumn, 31.2741, 24.057, 6.01425, "6,01", "6,01425 kN"},
+        {ccBasementWall, 27.10422, 20.8494, 5.21235, "20,85", "20,85 kN/mb"},
+        {ccColumn, 31.2741, 24.057, 6.01425, "6,01", "6,01 kN"},
     };
     ProjectSession s;
     EXPECT_NEAR(v(s.current().Input.Gs), 31.2741, 1e-9);
     EXPECT_TRUE(Holds(WeightsOf(s).used, "31,27")) << WeightsOf(s).used;
-    EXPECT_TRUE(Holds(WeightsOf(s).printed, "31,2741 kN")) << WeightsOf(s).printed;
+    EXPECT_TRUE(Holds(WeightsOf(s).printed, "31,27 kN")) << WeightsOf(s).printed;
     // N_2d = N_0d + G_s of the external wall: 281.2 + 31.274
     EXPECT_NEAR(v(s.results().N_2d), 312.4741, 1e-9);
 
@@ -1103,7 +1103,7 @@ TEST_F(Session, ComputedWeightsFollowEveryChangeAndEnteredOnesStay)
     s.editCurrent([](TProjectElement& e) { e.Input.h = 250; });
     EXPECT_NEAR(v(s.current().Input.Gs), 26.061750, 1e-9);
     EXPECT_NEAR(v(s.current().Input.Gs_s), 5.011875, 1e-9);
-    EXPECT_TRUE(Holds(WeightsOf(s).printed, "26,06175 kN"));
+    EXPECT_TRUE(Holds(WeightsOf(s).printed, "26,06 kN"));
     // A density from a table: 18 x 1.1 x 2.5 x 0.27 x 1.3 = 17.375 kN.
     EXPECT_EQ(s.storeEdit([](TProjectElement& e) { e.Input.ro_muru = 18; }), ProjectSession::TStore::Stored);
     EXPECT_NEAR(v(s.current().Input.Gs), 17.3745, 1e-9);
@@ -1185,11 +1185,11 @@ TEST_F(Session, AFileWithStaleWeightsOpensWithTheWeightsItsCheckUses)
     EXPECT_EQ(allBytes(t), good.substr(0, 3 * sizeof(TProjectElement)));
     ASSERT_TRUE(t.setCurrent(0));
     EXPECT_TRUE(Holds(WeightsOf(t).used, "31,27"));
-    EXPECT_TRUE(Holds(WeightsOf(t).printed, "31,2741 kN"));
+    EXPECT_TRUE(Holds(WeightsOf(t).printed, "31,27 kN"));
     EXPECT_NEAR(v(t.results().N_2d), 312.4741, 1e-9);
     ASSERT_TRUE(t.setCurrent(2));
     EXPECT_TRUE(Holds(WeightsOf(t).used, "6,01"));
-    EXPECT_TRUE(Holds(WeightsOf(t).printed, "6,01425 kN"));
+    EXPECT_TRUE(Holds(WeightsOf(t).printed, "6,01 kN"));
     // The entered weight stays.
     ASSERT_TRUE(t.setCurrent(1));
     EXPECT_EQ(v(t.current().Input.Gs), 1.23);
