@@ -88,8 +88,7 @@ int RunAdvance(Canvas& canvas, const std::string& text, bool afterShift, bool be
 // A run's place after the codes about it: a sub- or superscript run not last.
 bool AfterShift(const TStyledRun& run) { return run.code != TStyledRun::Base && !run.last; }
 
-TStyledRun StyleOver(const TMarkupScanner& scan, const std::string& text, std::size_t from, std::size_t to,
-                     TStyledRun style)
+TStyledRun StyleOver(const TMarkupScanner& scan, std::size_t from, std::size_t to, TStyledRun style)
 {
     for (std::size_t i = from; i < to; ++i)
         if (scan.codeAt(i)) scan.apply(i++, style);
@@ -97,8 +96,9 @@ TStyledRun StyleOver(const TMarkupScanner& scan, const std::string& text, std::s
 }
 
 // The end of the character at i, never inside a code nor past a "%".
-std::size_t CharEnd(const TMarkupScanner& scan, const std::string& text, std::size_t i)
+std::size_t CharEnd(const TMarkupScanner& scan, std::size_t i)
 {
+    const std::string& text = scan.text();
     const std::size_t end = std::min(text.size(), i + Utf8Len(static_cast<unsigned char>(text[i])));
     std::size_t e = i + 1;
     while (e < end && text[e - 1] != '%' && !scan.codeAt(e)) ++e;
@@ -200,7 +200,7 @@ std::vector<TStyledRun> StyledRuns(const std::string& text, TMarkupCodes codes)
 
 TStyledRun StyleAfter(const std::string& text, TMarkupCodes codes, TStyledRun start)
 {
-    return StyleOver(TMarkupScanner(text, codes), text, 0, text.size(), start);
+    return StyleOver(TMarkupScanner(text, codes), 0, text.size(), start);
 }
 
 std::string CodesOf(const TStyledRun& style)
@@ -349,11 +349,12 @@ namespace {
 // The line from pos when `fit` is the last end that fits before one that
 // does not: at least one character besides the codes before it (more than
 // fit when not one does), back after its last blank.
-std::size_t MarkupLineEnd(const TMarkupScanner& scan, const std::string& text, std::size_t pos, std::size_t fit)
+std::size_t MarkupLineEnd(const TMarkupScanner& scan, std::size_t pos, std::size_t fit)
 {
+    const std::string& text = scan.text();
     auto withCharacter = [&](std::size_t i) {
         while (scan.codeAt(i)) i += 2;
-        return i < text.size() ? CharEnd(scan, text, i) : i;
+        return i < text.size() ? CharEnd(scan, i) : i;
     };
     std::size_t end = fit == pos ? withCharacter(pos) : fit;
     for (std::size_t i = end; i > pos; --i) {
@@ -369,9 +370,10 @@ std::size_t MarkupLineEnd(const TMarkupScanner& scan, const std::string& text, s
 
 } // namespace
 
-std::size_t MarkupLineLength(Canvas& canvas, TMarkupScanner& scan, const std::string& text, std::size_t pos,
-                             const TStyledRun& start, int avail)
+std::size_t MarkupLineLength(Canvas& canvas, TMarkupScanner& scan, std::size_t pos, const TStyledRun& start,
+                             int avail)
 {
+    const std::string& text = scan.text();
     const TCanvasFont entry = canvas.font;
     long long base = 0;             // the width of the runs passed
     std::size_t fit = pos;          // the last end that fits
@@ -397,7 +399,7 @@ std::size_t MarkupLineLength(Canvas& canvas, TMarkupScanner& scan, const std::st
         std::vector<std::size_t> ends;
         auto walk = [&](std::size_t k) {
             while (ends.size() <= k && (ends.empty() ? run.from : ends.back()) < run.to)
-                ends.push_back(CharEnd(scan, text, ends.empty() ? run.from : ends.back()));
+                ends.push_back(CharEnd(scan, ends.empty() ? run.from : ends.back()));
             return std::min(k, ends.size() - 1);
         };
         auto prefix = [&](std::size_t k) {
@@ -446,7 +448,7 @@ std::size_t MarkupLineLength(Canvas& canvas, TMarkupScanner& scan, const std::st
         base += advance(AfterShift(run), run.beforeShift);
     }
     canvas.font = entry;
-    return wide ? MarkupLineEnd(scan, text, pos, fit) : 0;
+    return wide ? MarkupLineEnd(scan, pos, fit) : 0;
 }
 
 std::vector<TMarkupLine> WrapMarkup(Canvas& canvas, const std::string& text, int avail, TMarkupCodes codes,
@@ -457,11 +459,11 @@ std::vector<TMarkupLine> WrapMarkup(Canvas& canvas, const std::string& text, int
     TMarkupLine line;
     for (;;) {
         const std::size_t len =
-            line.from < text.size() ? MarkupLineLength(canvas, scan, text, line.from, line.start, avail) : 0;
+            line.from < text.size() ? MarkupLineLength(canvas, scan, line.from, line.start, avail) : 0;
         line.to = len == 0 ? text.size() : line.from + len;
         lines.push_back(line);
         if (len == 0) return lines;
-        TStyledRun next = StyleOver(scan, text, line.from, line.to, line.start);
+        TStyledRun next = StyleOver(scan, line.from, line.to, line.start);
         line = {line.to, line.to, carryAll ? next : TStyledRun{}};
         line.start.bold = next.bold;
         line.start.reset = false;

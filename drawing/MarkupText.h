@@ -39,7 +39,10 @@ struct TStyledRun {
 // also over seeks forward.
 class TMarkupScanner {
 public:
+    // The scanner reads the text it was made on: that text must outlive it.
     TMarkupScanner(const std::string& text, TMarkupCodes codes) : text_(text), codes_(codes) {}
+    TMarkupScanner(std::string&&, TMarkupCodes) = delete;
+    const std::string& text() const { return text_; }
     void seek(std::size_t pos, const TStyledRun& style);
     // The next run, empty ones between codes included, its text left empty;
     // false after the last.
@@ -101,8 +104,8 @@ int MarkupTextHeightWrapped(Canvas& canvas, int left, int right, const std::stri
 // inside a code, so that a prefix is as wide as its runs together; a run's
 // prefixes are taken to widen with their length. Measured on the canvas in
 // its font as it comes (until a "%N"), the time about linear in the line.
-std::size_t MarkupLineLength(Canvas& canvas, TMarkupScanner& scan, const std::string& text, std::size_t pos,
-                             const TStyledRun& start, int avail);
+std::size_t MarkupLineLength(Canvas& canvas, TMarkupScanner& scan, std::size_t pos, const TStyledRun& start,
+                             int avail);
 // A text cut into lines that way, each with the style it starts in: all
 // codes in force carried over (`carryAll`), or bold alone. A text that a
 // break ends has an empty last line.

@@ -107,6 +107,23 @@ bool Meet(const TRect& a, const TRect& b)
     return a.Left <= b.Right && b.Left <= a.Right && a.Top <= b.Bottom && b.Top <= a.Bottom;
 }
 
+// The first side of arrow k (at `at`) where its value meets no other arrow
+// and no value placed before it, with the box the value takes there; the
+// right side when none is free.
+TArrowValuePlace FreeValuePlace(Canvas& canvas, TPoint at, double value, const std::string& text, std::size_t k,
+                                const std::vector<TRect>& arrows, const std::vector<TRect>& placed, TRect& box)
+{
+    for (TArrowValuePlace p : {TArrowValuePlace::Right, TArrowValuePlace::Left, TArrowValuePlace::Tail}) {
+        box = ForceArrowValueBox(canvas, at, value, text, p);
+        bool free = true;
+        for (std::size_t j = 0; j < arrows.size(); ++j) free = free && (j == k || !Meet(box, arrows[j]));
+        for (const TRect& v : placed) free = free && !Meet(box, v);
+        if (free) return p;
+    }
+    box = ForceArrowValueBox(canvas, at, value, text, TArrowValuePlace::Right);
+    return TArrowValuePlace::Right;
+}
+
 // One load as the scheme draws it [cm]: the bearing from xa to xb at level hN.
 struct TDrawnLoad {
     double nsd, aL, aT, hN, xa, xb, position;  // position: its dimension's length
@@ -238,19 +255,9 @@ bool ConcentratedLoadWall(Canvas& canvas, const TPoint& size, const TCalcInput& 
     std::vector<int> padTops;
     int arrowsTop = kDrawLimit;
     for (std::size_t k = 0; k < loads.size(); ++k) {
-        TArrowValuePlace place = TArrowValuePlace::Right;
-        TRect box = ForceArrowValueBox(canvas, loadPoints[k], loads[k].nsd, values[k], place);
-        for (TArrowValuePlace p : {TArrowValuePlace::Right, TArrowValuePlace::Left, TArrowValuePlace::Tail}) {
-            const TRect b = ForceArrowValueBox(canvas, loadPoints[k], loads[k].nsd, values[k], p);
-            bool free = true;
-            for (std::size_t j = 0; j < loads.size(); ++j) free = free && (j == k || !Meet(b, arrows[j]));
-            for (const TRect& v : valueBoxes) free = free && !Meet(b, v);
-            if (free) {
-                place = p;
-                box = b;
-                break;
-            }
-        }
+        TRect box;
+        const TArrowValuePlace place =
+            FreeValuePlace(canvas, loadPoints[k], loads[k].nsd, values[k], k, arrows, valueBoxes, box);
         valueBoxes.push_back(box);
         if (place == TArrowValuePlace::Tail)
             DrawForceArrowLabelAtTail(canvas, loadPoints[k], 0, loads[k].nsd, loads[k].nsd, 0, colors[dcForce], 2);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "core/Cp1250.h"
 #include "drawing/MarkupHtml.h"
 #include "tests/common/QtTestApp.h"
@@ -20,6 +22,9 @@ void ExpectText(const DrawOp& op, const std::string& text, int x, int y)
     EXPECT_EQ(op.points[0].Y, y) << text;
 }
 } // namespace
+
+// A scanner keeps a reference to its text: none is made from a temporary.
+static_assert(!std::is_constructible_v<TMarkupScanner, std::string&&, TMarkupCodes>);
 
 // Every run of a scan, the empty ones between codes too, with its text.
 std::vector<TStyledRun> ScanMarkup(const std::string& text)
@@ -192,7 +197,7 @@ TEST(MarkupWrap, LineBreakingWithAFakeWidth)
     RecordingCanvas c;
     auto length = [&c](const std::string& rest, int avail) {
         TMarkupScanner scan(rest, TMarkupCodes::Canvas);
-        return MarkupLineLength(c, scan, rest, 0, {}, avail);
+        return MarkupLineLength(c, scan, 0, {}, avail);
     };
     for (const Row& r : rows) EXPECT_EQ(length(r.rest, r.avail), r.len) << r.rest << " " << r.avail;
 
