@@ -147,14 +147,14 @@ private:
     QLabel* label_;
 };
 
-// A message in the report mark-up (a symbol's subscript) shows as the
-// results show it; any other stands as written.
-void SetMessageText(QLabel& label, const QString& text)
+// A program's text in the report mark-up (a symbol's subscript) shows as the
+// results show it, where it holds a code; any other stands as written.
+void SetMessageText(QLabel& label, const QString& text, bool markupText)
 {
     const std::string utf8 = text.toStdString();
     const TMarkupScanner scanner(utf8, TMarkupCodes::Canvas);
     bool markup = false;
-    for (std::size_t i = 0; i < utf8.size() && !markup; ++i) markup = scanner.codeAt(i);
+    for (std::size_t i = 0; markupText && i < utf8.size() && !markup; ++i) markup = scanner.codeAt(i);
     label.setTextFormat(markup ? Qt::RichText : Qt::PlainText);
     label.setText(markup ? QStringLiteral("<span style=\"white-space:pre-wrap\">%1</span>").arg(MarkupToHtml(utf8))
                          : text);
@@ -212,7 +212,7 @@ QString ClosingMarksKeepTheirWord(const QString& text)
 }
 
 TMessageForm::TMessageForm(const QString& instruction, const QString& message, unsigned char dlgType,
-                           unsigned buttons, QWidget* parent)
+                           unsigned buttons, QWidget* parent, bool markup)
     : QDialog(parent), buttons_(buttons)
 {
     setWindowTitle(FormCaption(dlgType));
@@ -249,7 +249,7 @@ TMessageForm::TMessageForm(const QString& instruction, const QString& message, u
     }
     auto* label = new QLabel(this);
     label->setObjectName(QStringLiteral("Message"));
-    SetMessageText(*label, PathsBreakAtSeparators(ClosingMarksKeepTheirWord(message)));
+    SetMessageText(*label, PathsBreakAtSeparators(ClosingMarksKeepTheirWord(message)), markup);
     label->setWordWrap(true);
     label->setMaximumWidth(textWidth);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -293,33 +293,62 @@ TMessageForm* CreateMessageDialog3(const QString& msg, unsigned char dlgType, un
     return new TMessageForm(QString(), msg, dlgType, buttons, parent);
 }
 
-int MessageDlgPos3(const QString& msg, unsigned char dlgType, unsigned buttons, int helpContext,
-                   int x, int y)
+namespace {
+
+int ShowMessageForm(const QString& msg, unsigned char dlgType, unsigned buttons, int x, int y, bool markup)
 {
-    (void)helpContext;
     // A lone CR (the forms' line break) shows as a line break.
     QString text = msg;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1String("\n\r"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    TMessageForm form(QString(), text, dlgType, buttons, QApplication::activeWindow());
+    TMessageForm form(QString(), text, dlgType, buttons, QApplication::activeWindow(), markup);
     return RunForm(form, x, y);
+}
+
+int ShowTaskForm(const std::string& headline, const std::string& text, unsigned char dlgType, unsigned buttons,
+                 bool markup)
+{
+    const unsigned offered = TaskDialogButtons(buttons);
+    TMessageForm form(Utf8(headline), JoinedDetails(Utf8(text)), dlgType, offered ? offered : mbOK,
+                      QApplication::activeWindow(), markup);
+    return RunForm(form, -1, -1);
+}
+
+} // namespace
+
+int MessageDlgPos3(const QString& msg, unsigned char dlgType, unsigned buttons, int helpContext,
+                   int x, int y)
+{
+    (void)helpContext;
+    return ShowMessageForm(msg, dlgType, buttons, x, y, false);
 }
 
 int QtMessageService::showMessageDialog(const std::string& headline, const std::string& text,
                                         unsigned char dlgType, unsigned buttons, int helpContext)
 {
     (void)helpContext;
-    const unsigned offered = TaskDialogButtons(buttons);
-    TMessageForm form(Utf8(headline), JoinedDetails(Utf8(text)), dlgType, offered ? offered : mbOK,
-                      QApplication::activeWindow());
-    return RunForm(form, -1, -1);
+    return ShowTaskForm(headline, text, dlgType, buttons, false);
 }
 
 int QtMessageService::messageDlg3(const std::string& msg, unsigned char dlgType, unsigned buttons,
                                   int helpContext)
 {
     return MessageDlgPos3(Utf8(msg), dlgType, buttons, helpContext, -1, -1);
+}
+
+int QtMessageService::showMarkupMessageDialog(const std::string& headline, const std::string& text,
+                                              unsigned char dlgType, unsigned buttons, int helpContext)
+{
+    (void)helpContext;
+    return ShowTaskForm(headline, text, dlgType, buttons, true);
+}
+
+int QtMessageService::markupMessageDlg3(const std::string& msg, unsigned char dlgType, unsigned buttons,
+                                        int helpContext)
+{
+    (void)helpContext;
+    return ShowMessageForm(Utf8(msg), dlgType, buttons, -1, -1, true);
 }
 
 } // namespace orv

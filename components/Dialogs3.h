@@ -20,8 +20,10 @@ namespace orv {
 class TMessageForm : public QDialog {
     Q_OBJECT
 public:
+    // The message stands as written unless `markup`: a text of the program's
+    // own in the report mark-up, its codes shown as styles.
     TMessageForm(const QString& instruction, const QString& message, unsigned char dlgType,
-                 unsigned buttons, QWidget* parent = nullptr);
+                 unsigned buttons, QWidget* parent = nullptr, bool markup = false);
 
     unsigned buttons() const { return buttons_; }
     void reject() override;
@@ -50,6 +52,10 @@ public:
                           unsigned char dlgType, unsigned buttons, int helpContext) override;
     int messageDlg3(const std::string& msg, unsigned char dlgType, unsigned buttons,
                     int helpContext) override;
+    int showMarkupMessageDialog(const std::string& headline, const std::string& text, unsigned char dlgType,
+                                unsigned buttons, int helpContext) override;
+    int markupMessageDlg3(const std::string& msg, unsigned char dlgType, unsigned buttons,
+                          int helpContext) override;
 };
 
 // The buttons ShowMessageDialog offers of a set: those a task dialog has.

@@ -62,6 +62,19 @@ int MessageDlg3(const std::string& msg, unsigned char dlgType, unsigned buttons,
     return g_service->messageDlg3(msg, dlgType, buttons, helpContext);
 }
 
+int ShowMarkupMessageDialog(const std::string& headline, const std::string& text, unsigned char dlgType,
+                            unsigned buttons, int helpContext)
+{
+    if (!g_service) return DefaultModalResult(buttons);
+    return g_service->showMarkupMessageDialog(headline, text, dlgType, buttons, helpContext);
+}
+
+int MarkupMessageDlg3(const std::string& msg, unsigned char dlgType, unsigned buttons, int helpContext)
+{
+    if (!g_service) return DefaultModalResult(buttons);
+    return g_service->markupMessageDlg3(msg, dlgType, buttons, helpContext);
+}
+
 bool IsWindowsVistaOrLater()
 {
     return g_service ? g_service->isWindowsVistaOrLater() : true;
@@ -69,8 +82,9 @@ bool IsWindowsVistaOrLater()
 
 void ShowOutOfRangeMessage(bool taskDialog, const std::string& second)
 {
-    if (taskDialog) ShowMessageDialog("Wartość spoza zakresu.", second, mdWarning, mbOK);
-    else MessageDlg3("Wartość spoza zakresu.\r" + second, mdWarning, mbOK);
+    // the value's line names its quantity in the report mark-up ("f%Db%N")
+    if (taskDialog) ShowMarkupMessageDialog("Wartość spoza zakresu.", second, mdWarning, mbOK);
+    else MarkupMessageDlg3("Wartość spoza zakresu.\r" + second, mdWarning, mbOK);
 }
 
 std::string RangeLimitLine(bool below, double limit, int decimals)

@@ -27,6 +27,19 @@ public:
                                   unsigned char dlgType, unsigned buttons, int helpContext) = 0;
     virtual int messageDlg3(const std::string& msg, unsigned char dlgType, unsigned buttons,
                             int helpContext) = 0;
+    // The same for a text of the program's own written in the report mark-up
+    // (a symbol's subscript): the box shows its codes as styles. Any other
+    // message stands as written, whatever a path or a name in it holds.
+    // Unless a service tells them apart, shown as the plain ones.
+    virtual int showMarkupMessageDialog(const std::string& headline, const std::string& text,
+                                        unsigned char dlgType, unsigned buttons, int helpContext)
+    {
+        return showMessageDialog(headline, text, dlgType, buttons, helpContext);
+    }
+    virtual int markupMessageDlg3(const std::string& msg, unsigned char dlgType, unsigned buttons, int helpContext)
+    {
+        return messageDlg3(msg, dlgType, buttons, helpContext);
+    }
     virtual bool isWindowsVistaOrLater() const { return true; }
 };
 
@@ -36,6 +49,11 @@ IMessageService* BindMessageService(IMessageService* service);
 int ShowMessageDialog(const std::string& headline, const std::string& text, unsigned char dlgType,
                       unsigned buttons, int helpContext = 0);
 int MessageDlg3(const std::string& msg, unsigned char dlgType, unsigned buttons, int helpContext = 0);
+// The two for the program's own texts in the report mark-up; nothing the user
+// named goes into them.
+int ShowMarkupMessageDialog(const std::string& headline, const std::string& text, unsigned char dlgType,
+                            unsigned buttons, int helpContext = 0);
+int MarkupMessageDlg3(const std::string& msg, unsigned char dlgType, unsigned buttons, int helpContext = 0);
 bool IsWindowsVistaOrLater();
 // The message of a number outside its field's range, with the field's own
 // second line: in the task-dialog form or the classic one.

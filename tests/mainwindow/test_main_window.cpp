@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QImage>
 #include <QLabel>
 #include <QScreen>
@@ -29,8 +30,10 @@
 #include <climits>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "components/DialogRunner.h"
+#include "components/Dialogs3.h"
 #include "components/ElementTabBar.h"
 #include "components/MOpenDialog.h"
 #include "components/Realedit.h"
@@ -43,6 +46,8 @@
 #include "mainwindow/ZunApplication.h"
 #include "mainwindow/ZunMain.h"
 #include "tests/core/support/TestSupport.h"
+#include "tests/common/WrappedLines.h"
+#include "tests/common/WhenOpen.h"
 
 using namespace orv;
 
@@ -599,6 +604,63 @@ TEST_F(MainWindow, ADamagedFileLeavesTheOpenProject)
     EXPECT_EQ(window->session().current().Input.h, 285.0);
     // A missing file of another extension opens nothing either.
     EXPECT_FALSE(window->OpenProject(QString::fromStdString(scratch.file("a.txt"))));
+}
+
+// A name the user gave (a folder, a file, an element) is shown as written in
+// the real message box, whatever "%" and letter it holds; only the program's
+// own texts are read as mark-up.
+TEST_F(MainWindow, NamesInMessagesAreNeverReadAsMarkup)
+{
+    QtMessageService real;
+    IMessageService* recorder = BindMessageService(&real);
+    struct Shown {
+        QString text;
+        Qt::TextFormat format = Qt::AutoText;
+    };
+    std::vector<Shown> shown;
+    auto answer = [&shown](const char* button) {
+        orvtest::WhenOpen<TMessageForm>([&shown, button](TMessageForm& form) {
+            const QLabel* label = form.findChild<QLabel*>("Message");
+            shown.push_back({orvtest::VisibleText(label->text()).replace(QChar(0xA0), QLatin1Char(' ')),
+                             label->textFormat()});
+            form.findChild<QPushButton*>(button)->click();
+        });
+    };
+    const std::string names[] = {"Biuro/A%Dom.clcm", "Projekty 100%Beton/Dom.clcm", "Biuro/50%Nowe/Dom%Sciana.clcm"};
+    for (const std::string& name : names) {
+        answer("CANCEL");
+        EXPECT_EQ(AskSaveProject(name), mrCancel);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back().text.toStdString(), "Dane w projekcie - " + name + " - zostały zmienione.");
+        EXPECT_EQ(shown.back().format, Qt::PlainText);
+    }
+    // a damaged file in a folder named with a code
+    const QString folder = QString::fromStdString(scratch.file("100%Beton"));
+    QDir().mkpath(folder);
+    const QString damaged = folder + "/A%Dom.clcm";
+    orvtest::WriteFileBytes(damaged.toStdString(), std::string("01.3") + std::string(100, '\x7f'));
+    answer("OK");
+    EXPECT_FALSE(window->OpenProject(damaged));
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown.back().text.toStdString(), "A%Dom.clcm");
+    EXPECT_EQ(shown.back().format, Qt::PlainText);
+    // an element named with the Symbol code
+    window->N1PrzykladClick(1);
+    ASSERT_GT(window->session().count(), 1);
+    ASSERT_TRUE(window->session().renameElement(window->session().currentIndex(), "%Sciana %Dparteru", ""));
+    const int count = window->session().count();
+    answer("NIE");
+    window->ToolButton11Click();
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown.back().text.toStdString(), "Czy na pewno usunąć element \"%Sciana %Dparteru\" ?");
+    EXPECT_EQ(shown.back().format, Qt::PlainText);
+    EXPECT_EQ(window->session().count(), count);
+    // the program's own range message still shows its subscript
+    answer("OK");
+    ShowOutOfRangeMessage(true, "f%Db%N = 10,0 MPa");
+    ASSERT_EQ(shown.size(), 6u);
+    EXPECT_EQ(shown.back().format, Qt::RichText);
+    BindMessageService(recorder);
 }
 
 // The file's own version text decides, not its extension: a project renamed
