@@ -43,17 +43,13 @@ bool CallShowAllObcDlg(QObject* owner, TPoint& placeA, TPoint& placeB, int mode,
                        double& a2, double& a3)
 {
     return CallNom<ShowAllObcDlgFn>(ShowAllObcDlgEntry, [&](ShowAllObcDlgFn fn) {
-        TPoint pa = placeA, pb = placeB;
-        TLoadTableSettings st = settings;
         double r1 = a1, r2 = a2, r3 = a3;
         unsigned char unused = 0;
         Texts t{&s1, &s2, nullptr, nullptr};
-        if (!fn(owner, &pa, &pb, mode, 1, 0, 0, 0, 0, &st.I1, &st.I2, &st.I3, &st.D1, &st.D2, &st.D3,
-                -1.0, t[0], t[1], t[2], t[3], &r1, &r2, &r3, &unused))
+        if (!fn(owner, &placeA, &placeB, mode, 1, 0, 0, 0, 0, &settings.I1, &settings.I2,
+                &settings.I3, &settings.D1, &settings.D2, &settings.D3, -1.0, t[0], t[1], t[2], t[3],
+                &r1, &r2, &r3, &unused))
             return false;
-        placeA = pa;
-        placeB = pb;
-        settings = st;
         s1 = t.str(0);
         s2 = t.str(1);
         a1 = r1;
@@ -70,12 +66,9 @@ bool CallValueTable(const char* entry, QObject* owner, TPoint& placeA, TPoint& p
                     std::string& s, double& v)
 {
     return CallNom<Fn>(entry, [&](Fn fn) {
-        TPoint pa = placeA, pb = placeB;
         double value = v;
         Texts t{&s};
-        if (!fn(owner, &pa, &pb, t[0], &value)) return false;
-        placeA = pa;
-        placeB = pb;
+        if (!fn(owner, &placeA, &placeB, t[0], &value)) return false;
         s = t.str(0);
         v = value;
         return true;
@@ -100,13 +93,11 @@ bool CallShowWindWallLoadsDlg(QObject* owner, int mode, TLoadTableSettings& sett
                               double& a1, double& a2)
 {
     return CallNom<ShowWindWallLoadsDlgFn>(ShowWindWallLoadsDlgEntry, [&](ShowWindWallLoadsDlgFn fn) {
-        TLoadTableSettings st = settings;
         double r1 = a1, r2 = a2;
         Texts t{&s1, &s2, &s3, &s4};
-        if (!fn(owner, mode, &st.I1, &st.I2, &st.I3, &st.D1, &st.D2, &st.D3, t[0], t[1], t[2], t[3],
-                &r1, &r2))
+        if (!fn(owner, mode, &settings.I1, &settings.I2, &settings.I3, &settings.D1, &settings.D2,
+                &settings.D3, t[0], t[1], t[2], t[3], &r1, &r2))
             return false;
-        settings = st;
         s1 = t.str(0);
         s2 = t.str(1);
         s3 = t.str(2);
@@ -123,15 +114,11 @@ bool CallShowWindAllWallLoadsDlg(QObject* owner, int mode, unsigned char& b,
 {
     return CallNom<ShowWindAllWallLoadsDlgFn>(ShowWindAllWallLoadsDlgEntry,
                                               [&](ShowWindAllWallLoadsDlgFn fn) {
-        TLoadTableSettings st = settings;
-        unsigned char both = b;
         double r1 = a1, r2 = a2, r3 = a3;
         Texts t{&s[0], &s[1], &s[2], &s[3], &s[4], &s[5]};
-        if (!fn(owner, mode, 1, &both, &st.I1, &st.I2, &st.I3, &st.D1, &st.D2, &st.D3, t[0], t[1],
-                t[2], t[3], t[4], t[5], &r1, &r2, &r3))
+        if (!fn(owner, mode, 1, &b, &settings.I1, &settings.I2, &settings.I3, &settings.D1,
+                &settings.D2, &settings.D3, t[0], t[1], t[2], t[3], t[4], t[5], &r1, &r2, &r3))
             return false;
-        settings = st;
-        b = both;
         for (std::size_t i = 0; i < 6; ++i) s[i] = t.str(i);
         a1 = r1;
         a2 = r2;
@@ -144,13 +131,11 @@ bool CallShowObcZmienneDlg(QObject* owner, int mode, TLoadTableSettings& setting
                            std::string& s2, double& a1, double& a2, double& a3)
 {
     return CallNom<ShowObcZmienneDlgFn>(ShowObcZmienneDlgEntry, [&](ShowObcZmienneDlgFn fn) {
-        TLoadTableSettings st = settings;
         double r1 = a1, r2 = a2, r3 = a3;
         Texts t{&s1, &s2};
-        if (!fn(owner, mode, &st.I1, &st.I2, &st.I3, &st.D1, &st.D2, &st.D3, t[0], t[1], &r1, &r2,
-                &r3))
+        if (!fn(owner, mode, &settings.I1, &settings.I2, &settings.I3, &settings.D1, &settings.D2,
+                &settings.D3, t[0], t[1], &r1, &r2, &r3))
             return false;
-        settings = st;
         s1 = t.str(0);
         s2 = t.str(1);
         a1 = r1;
@@ -164,12 +149,11 @@ bool CallShowObcStaleDlg(QObject* owner, int mode, TLoadTableSettings& settings,
                          std::string& s2, double& a1, double& a2)
 {
     return CallNom<ShowObcStaleDlgFn>(ShowObcStaleDlgEntry, [&](ShowObcStaleDlgFn fn) {
-        TLoadTableSettings st = settings;
         double r1 = a1, r2 = a2;
         Texts t{&s1, &s2};
-        if (!fn(owner, mode, &st.I1, &st.I2, &st.I3, &st.D1, &st.D2, &st.D3, t[0], t[1], &r1, &r2))
+        if (!fn(owner, mode, &settings.I1, &settings.I2, &settings.I3, &settings.D1, &settings.D2,
+                &settings.D3, t[0], t[1], &r1, &r2))
             return false;
-        settings = st;
         s1 = t.str(0);
         s2 = t.str(1);
         a1 = r1;

@@ -1,9 +1,11 @@
 // The program's side of the load-tables library ("nomlib"): one wrapper per
 // entry point. Each loads the library beside the program, attaches it to the
-// program's settings store and message box, calls the entry point on copies
-// of the caller's texts and numbers and frees the library. Only a confirmed
-// call (true) writes the copies back; a cancelled one leaves the caller's
-// variables as they were. A missing library or entry point is reported
+// program's settings store and message box, calls the entry point and frees
+// the library. The dialog places, the settings and the both-sides choice
+// are the library's to keep: it gets their addresses and what it leaves
+// there stays, confirmed or cancelled, so its dialogs reopen as the user
+// left them. Texts and values travel in copies that only a confirmed call
+// (true) writes back. A missing library or entry point is reported
 // ("Nie można uruchomić tej funkcji!", naming the file looked for) and the
 // call answers false.
 #pragma once

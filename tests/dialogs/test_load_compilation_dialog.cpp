@@ -544,6 +544,49 @@ TEST_F(LoadCompilationDialog, FloorTablesOpenOnTheRowLastPicked)
     EXPECT_EQ(again.openedPreset, 2);
 }
 
+// A cancelled table gives no load and no text, yet reopens as the user left
+// it: the floor tables on the row picked, the unit-weight table where it
+// was dragged to.
+TEST_F(LoadCompilationDialog, CancelledTablesReopenAsLeftAndGiveNothing)
+{
+    SetMakerLibraryFolder(QStringLiteral(ORV_BUILD_DIR));
+    dlg->setData(*Example(), input, false);
+    const TLoadCompilation before = dlg->data();
+    struct Case {
+        const char* field;
+        int preset;
+        QPoint moveTo;
+    };
+    for (const Case& c : {Case{"gL1", 3, {-1, -1}}, Case{"pL1", 4, {-1, -1}},
+                          Case{"ro1", -1, {150, 60}}, Case{"ro_w1", -1, {170, 80}}}) {
+        SCOPED_TRACE(c.field);
+        const QString shownBefore = field(c.field)->text();
+        orvtest::LoadTableSession cancelled;
+        cancelled.rows = {{"Płyta", 0.2, 25.0, 1.35}};
+        cancelled.preset = c.preset;
+        cancelled.moveTo = c.moveTo;
+        cancelled.confirm = false;
+        orvtest::DriveNextLoadTable(cancelled);
+        field(c.field)->findChild<QToolButton*>("speed")->click();
+        ASSERT_TRUE(cancelled.shown);
+        EXPECT_EQ(field(c.field)->text(), shownBefore);
+
+        orvtest::LoadTableSession reopened;
+        reopened.confirm = false;
+        orvtest::DriveNextLoadTable(reopened);
+        field(c.field)->findChild<QToolButton*>("speed")->click();
+        EXPECT_EQ(reopened.openedRows, 0);
+        if (c.preset >= 0) {
+            EXPECT_EQ(reopened.openedPreset, c.preset);
+        } else {
+            EXPECT_EQ(reopened.openedAt, c.moveTo);
+        }
+    }
+    SetMakerLibraryFolder({});
+    const TLoadCompilation after = dlg->data();
+    EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+}
+
 namespace {
 
 // The compilation as a project file gives it back: one element holding

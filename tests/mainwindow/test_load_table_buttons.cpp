@@ -227,6 +227,36 @@ TEST_F(LoadTableButtons, CancelledWindTableKeepsTheElement)
     EXPECT_FALSE(session.modified());
 }
 
+// A whole table dragged elsewhere and cancelled reopens there; the element
+// keeps its load, texts and settings.
+TEST_F(LoadTableButtons, CancelledTableReopensWhereItWasLeft)
+{
+    prepare([](TCalcInput& in) {
+        StrToFixedText("Stałe|1|10|1.35", in.ForceText[1]);
+        in.Nsld = 13.5;
+        in.WindTableInt[0] = 1;
+    });
+    const TCalcInput before = input();
+    LoadTableSession moved;
+    moved.rows = {{"Zmienne", 1.0, 4.0, 1.5}};
+    moved.preset = 3;
+    moved.moveTo = QPoint(160, 70);
+    moved.confirm = false;
+    DriveNextLoadTable(moved);
+    press("Nsld1");
+    ASSERT_TRUE(moved.shown);
+    EXPECT_EQ(std::memcmp(&before, &session.current().Input, sizeof before), 0);
+    EXPECT_EQ(shown("Nsld1"), "13,50");
+    EXPECT_FALSE(session.modified());
+
+    LoadTableSession reopened;
+    reopened.confirm = false;
+    DriveNextLoadTable(reopened);
+    press("Nsld1");
+    EXPECT_EQ(reopened.openedAt, QPoint(160, 70));
+    EXPECT_EQ(reopened.openedRows, 1);
+}
+
 TEST_F(LoadTableButtons, SoilAndWholeTableFields)
 {
     // (1.2 x 19 + 0.8 x 20) / 2.0 = 19.4 kN/m3.

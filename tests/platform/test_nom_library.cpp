@@ -1,12 +1,14 @@
 // The load-tables library through its bridge: every entry point with rows
 // typed by the user against hand-worked sums, the rows coming back on the
-// next call, a cancelled dialog leaving the caller's numbers alone, and a
-// folder without the library.
+// next call, a cancelled dialog keeping its place and settings but giving
+// no text or value, and a folder without the library.
 #include <gtest/gtest.h>
 
 #include "tests/common/QtTestApp.h"
 
 #include <QApplication>
+
+#include <functional>
 
 #include "platform/MakerLibrary.h"
 #include "platform/NomLib.h"
@@ -31,12 +33,6 @@ protected:
     orvtest::MessageRecorder messages;
     TPoint a{-1, -1}, b{-1, -1};
 };
-
-bool SameSettings(const TLoadTableSettings& x, const TLoadTableSettings& y)
-{
-    return x.I1 == y.I1 && x.I2 == y.I2 && x.I3 == y.I3 && x.D1 == y.D1 && x.D2 == y.D2 &&
-           x.D3 == y.D3;
-}
 
 } // namespace
 
@@ -200,43 +196,84 @@ TEST_F(NomLibrary, WholeLoadTable)
     EXPECT_FALSE(a.X == -1 && a.Y == -1);
 }
 
-TEST_F(NomLibrary, CancelLeavesTheCallersSettingsAlone)
+// A cancelled table leaves in the caller's variables what the library keeps
+// there (its dialog's place, the row last picked, the band width typed), so
+// it reopens as the user left it; no text and no value comes back.
+TEST_F(NomLibrary, CancelKeepsTheTablesPlaceAndSettingsButNoTextOrValue)
 {
-    // The library remembers its band width and list row even when cancelled;
-    // the caller's settings must not follow.
-    TLoadTableSettings st;
-    st.I1 = 2;
-    st.D1 = 7.0;
-    st.D3 = 1.25;
-    const TLoadTableSettings before = st;
-    std::string s1 = "b=1.25", s2, s3, s4, s[6];
-    double a1 = 5, a2 = 6, a3 = 7;
-    unsigned char both = 0;
-    auto cancelWith = [] {
-        static LoadTableSession user;
-        user = LoadTableSession{};
+    struct Vars {
+        TPoint a{-1, -1}, b{-1, -1};
+        TLoadTableSettings st{0, 0, 1, 7.0, 0, 1.25};
+        std::string s[6] = {"b=1.25", "Mur|0.25|18|1.35", "t3", "t4", "t5", "t6"};
+        double v[3] = {5, 6, 7};
+        unsigned char both = 0;
+    };
+    struct Case {
+        const char* table;
+        bool placed, settings, band;
+        std::function<bool(Vars&)> call;
+    };
+    const Case cases[] = {
+        {"stałe", false, true, true,
+         [](Vars& x) { return CallShowObcStaleDlg(nullptr, 2, x.st, x.s[0], x.s[1], x.v[0], x.v[1]); }},
+        {"zmienne", false, true, true,
+         [](Vars& x) {
+             return CallShowObcZmienneDlg(nullptr, 2, x.st, x.s[0], x.s[1], x.v[0], x.v[1], x.v[2]);
+         }},
+        {"wiatr", false, true, true,
+         [](Vars& x) {
+             return CallShowWindWallLoadsDlg(nullptr, 1, x.st, x.s[0], x.s[1], x.s[2], x.s[3], x.v[0],
+                                             x.v[1]);
+         }},
+        {"wiatr obie strony", false, true, true,
+         [](Vars& x) {
+             return CallShowWindAllWallLoadsDlg(nullptr, 2, x.both, x.st, x.s, x.v[0], x.v[1], x.v[2]);
+         }},
+        {"całość", true, true, false,
+         [](Vars& x) {
+             return CallShowAllObcDlg(nullptr, x.a, x.b, 3, x.st, x.s[0], x.s[1], x.v[0], x.v[1], x.v[2]);
+         }},
+        {"ściany", true, false, false,
+         [](Vars& x) { return CallShowWallsObcDlg(nullptr, x.a, x.b, x.s[1], x.v[0]); }},
+        {"wieniec", true, false, false,
+         [](Vars& x) { return CallShowConcreteObcDlg(nullptr, x.a, x.b, x.s[1], x.v[0]); }},
+        {"grunt", false, false, false,
+         [](Vars& x) { return CallShowSoilLoadDlg(nullptr, x.s[1], x.v[0]); }},
+    };
+    const Vars before;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        Vars x;
+        LoadTableSession user;
         user.rows = {{"x", 1.0, 3.0, 1.5}};
+        user.preset = 3;
         user.width = 9.0;
+        user.moveTo = QPoint(140, 90);
         user.confirm = false;
         DriveNextLoadTable(user);
-    };
-    cancelWith();
-    EXPECT_FALSE(CallShowObcStaleDlg(nullptr, 2, st, s1, s2, a1, a2));
-    cancelWith();
-    EXPECT_FALSE(CallShowObcZmienneDlg(nullptr, 2, st, s1, s2, a1, a2, a3));
-    cancelWith();
-    EXPECT_FALSE(CallShowWindWallLoadsDlg(nullptr, 1, st, s1, s2, s3, s4, a1, a2));
-    cancelWith();
-    EXPECT_FALSE(CallShowWindAllWallLoadsDlg(nullptr, 2, both, st, s, a1, a2, a3));
-    cancelWith();
-    EXPECT_FALSE(CallShowAllObcDlg(nullptr, a, b, 3, st, s1, s2, a1, a2, a3));
-    EXPECT_TRUE(SameSettings(st, before));
-    EXPECT_EQ(s1, "b=1.25");
-    EXPECT_TRUE(s2.empty());
-    EXPECT_EQ(a1, 5);
-    EXPECT_EQ(a2, 6);
-    EXPECT_EQ(a3, 7);
-    EXPECT_EQ(a.X, -1); // places too
+        EXPECT_FALSE(c.call(x));
+        ASSERT_TRUE(user.shown);
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(x.s[i], before.s[i]) << i;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(x.v[i], before.v[i]) << i;
+        EXPECT_EQ(x.both, 0);
+        EXPECT_EQ(x.st.I1, c.settings ? 3 : 0);
+        EXPECT_EQ(x.st.I3, c.band ? 0 : 1);
+        EXPECT_EQ(x.st.D3, c.band ? 9.0 : 1.25);
+        EXPECT_EQ(x.st.D1, 7.0);
+        EXPECT_EQ(x.a.X, c.placed ? 140 : -1);
+        EXPECT_EQ(x.a.Y, c.placed ? 90 : -1);
+
+        LoadTableSession reopened;
+        reopened.confirm = false;
+        DriveNextLoadTable(reopened);
+        EXPECT_FALSE(c.call(x));
+        if (c.placed) {
+            EXPECT_EQ(reopened.openedAt, QPoint(140, 90));
+        }
+        if (c.settings) {
+            EXPECT_EQ(reopened.openedPreset, 3);
+        }
+    }
     EXPECT_TRUE(messages.messages.empty());
 }
 

@@ -1,12 +1,13 @@
 // Plays the user of the load-tables library's dialog: once the dialog is
-// shown, notes what it opened with, types rows, band width and the
-// both-sides choice, and confirms or cancels.
+// shown, notes what it opened with and where, moves it, types rows, band
+// width and the both-sides choice, and confirms or cancels.
 #pragma once
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QPoint>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -28,6 +29,7 @@ struct LoadTableSession {
     double width = -1;            // typed band width, -1: left alone
     int both = -1;                // both wind sides: 0/1, -1 left alone
     int preset = -1;              // built-in row picked, -1 left alone
+    QPoint moveTo{-1, -1};        // where the dialog is dragged, (-1, -1) left alone
     bool confirm = true;
     // What the dialog opened with.
     bool shown = false;
@@ -35,6 +37,7 @@ struct LoadTableSession {
     double openedWidth = -1;
     int openedPreset = -1;
     bool hadWidth = false;
+    QPoint openedAt{-1, -1};
 };
 
 // Acts on the next modal dialog once it is shown.
@@ -48,6 +51,8 @@ inline void DriveNextLoadTable(LoadTableSession& s)
         timer->stop();
         timer->deleteLater();
         s.shown = true;
+        s.openedAt = w->pos();
+        if (s.moveTo != QPoint(-1, -1)) w->move(s.moveTo);
         auto* table = w->findChild<QTableWidget*>(QStringLiteral("rows"));
         auto* width = w->findChild<QDoubleSpinBox*>(QStringLiteral("bandWidth"));
         auto* both = w->findChild<QCheckBox*>(QStringLiteral("bothSides"));
