@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 
+#include "components/NumberCell.h"
 #include "components/Realedit.h"
 #include "core/MyUtils.h"
 
@@ -167,6 +168,27 @@ QWidget* TMFormatedStringGrid::createCellEditor(QWidget* parent, const QModelInd
     le->setFrame(false);
     if (formatKind(index.column(), index.row()) == TFormatKind::Date) le->setInputMask(QStringLiteral("99/99/9999;_"));
     return le;
+}
+
+void TMFormatedStringGrid::setCellNumber(int row, int column, double v, const QString& text)
+{
+    QTableWidgetItem* cell = item(row, column);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        setItem(row, column, cell);
+    }
+    ShowCellNumber(*cell, v, text);
+}
+
+bool TMFormatedStringGrid::cellNumber(int row, int column, double& v) const
+{
+    const QTableWidgetItem* cell = item(row, column);
+    v = 0;
+    if (!cell) return true;
+    return CellNumber(*cell, v, [](const QString& text, double& read) {
+        const QString t = text.trimmed();
+        return t.isEmpty() || TryTextToFloat(t.toStdString(), read);
+    });
 }
 
 void TMFormatedStringGrid::commitEditor()

@@ -54,6 +54,11 @@ public:
     // A move made for the user: the editor's text is taken, the form asked,
     // then the cell becomes current. False when the form refused it.
     bool selectCell(int row, int column);
+    // A number shown in the cell (column, row) as `text`, and read back
+    // whole while the cell keeps that text (components/NumberCell.h); a
+    // cell typed into reads as its text. False for a text that is no number.
+    void setCellNumber(int row, int column, double v, const QString& text);
+    bool cellNumber(int row, int column, double& v) const;
     // The open editor's text into its cell.
     void commitEditor();
     // Closes the open editor without taking its text.

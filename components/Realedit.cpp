@@ -68,6 +68,42 @@ void TShownNumber::show(QLineEdit* edit, double v, const QString& text)
     text_ = text;
 }
 
+bool TShownNumber::held(const QLineEdit* edit, double& v) const
+{
+    if (!shown_ || edit->isModified() || edit->text() != text_) return false;
+    v = number_;
+    return true;
+}
+
+TNumberCombo::TNumberCombo(QWidget* parent) : TFreeTextCombo(parent)
+{
+    read_ = [](const QString& text, double& v) {
+        const QString t = text.trimmed();
+        v = 0;
+        return t.isEmpty() || TryTextToFloat(Std(t), v);
+    };
+    // A pick is the engineer's act: the item's number, whatever was shown.
+    connect(this, &TFreeTextCombo::picked, this, [this](int index) {
+        const QString item = itemText(index);
+        double v = 0;
+        if (read_(item, v)) shown_.show(lineEdit(), v, item);
+        else shown_.forget();
+    });
+}
+
+bool TNumberCombo::value(double& v) const
+{
+    return shown_.held(lineEdit(), v) || read_(currentText(), v);
+}
+
+bool CommitNumberEdits(QWidget* form)
+{
+    if (auto* e = qobject_cast<TNumberEdit*>(form->focusWidget()); e && !e->commit()) return false;
+    for (TNumberEdit* e : form->findChildren<TNumberEdit*>())
+        if (e->isVisibleTo(form) && e->isEnabled() && !e->commit()) return false;
+    return true;
+}
+
 TNumberEdit::TNumberEdit(Kind kind, QWidget* parent) : QLineEdit(parent), kind_(kind)
 {
     if (hasSpin()) {
@@ -103,13 +139,13 @@ bool TNumberEdit::parse(double& v) const
 bool TNumberEdit::textIsNumber() const
 {
     double v;
-    return shown_.standsAsShown(this) || parse(v);
+    return shown_.held(this, v) || parse(v);
 }
 
 double TNumberEdit::value() const
 {
-    if (shown_.standsAsShown(this)) return shown_.number();
     double v;
+    if (shown_.held(this, v)) return v;
     return parse(v) ? v : min_;
 }
 
@@ -158,8 +194,9 @@ void TNumberEdit::refocus()
 bool TNumberEdit::checkText(bool emptyIsNumber, bool held)
 {
     double v = 0;
-    if (held && shown_.standsAsShown(this)) v = shown_.number();
-    else if (!parse(v) || (!emptyIsNumber && text().trimmed().isEmpty())) {
+    const bool number = (held && shown_.held(this, v)) ||
+                        (parse(v) && (emptyIsNumber || !text().trimmed().isEmpty()));
+    if (!number) {
         ShowNotANumberMessage();
         refocus();
         return false;
@@ -186,7 +223,7 @@ bool TNumberEdit::commit()
 
     if (!checkText(true, true)) return false;
     // Left with the text it showed: nothing is handed on, the text stays.
-    if (shown_.standsAsShown(this)) return true;
+    if (double held = 0; shown_.held(this, held)) return true;
     refused_ = false;
     emit exited();
     if (refused_) {

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <functional>
+
 #include "components/FreeTextCombo.h"
 
 class QMenu;
@@ -30,11 +32,8 @@ class TShownNumber {
 public:
     // Shows `text` for v; a text already standing untyped is not set again.
     void show(QLineEdit* edit, double v, const QString& text);
-    bool standsAsShown(const QLineEdit* edit) const
-    {
-        return shown_ && !edit->isModified() && edit->text() == text_;
-    }
-    double number() const { return number_; }
+    // The number behind the text, while the text stands as shown.
+    bool held(const QLineEdit* edit, double& v) const;
     // The text alone is the number from now on.
     void forget() { shown_ = false; }
 
@@ -46,18 +45,32 @@ private:
 
 // An editable list of numbers (f_b, gamma_f, a slab's modulus): its text
 // follows the rule above, so a number shown with fewer digits than it holds
-// is read back whole until the user types or picks another item.
+// is read back whole until the user types; an item picked from the list is
+// the item's number, also where its text is the one shown.
 class TNumberCombo : public TFreeTextCombo {
     Q_OBJECT
 public:
-    explicit TNumberCombo(QWidget* parent = nullptr) : TFreeTextCombo(parent) {}
+    // Reads a text typed or picked; false when it is no number.
+    using Reader = std::function<bool(const QString& text, double& v)>;
+
+    explicit TNumberCombo(QWidget* parent = nullptr);
     void showNumber(double v, const QString& text) { shown_.show(lineEdit(), v, text); }
-    bool standsAsShown() const { return shown_.standsAsShown(lineEdit()); }
-    double shownNumber() const { return shown_.number(); }
+    // By default a number with either separator, an empty text 0.
+    void setReader(Reader read) { read_ = std::move(read); }
+    // The number shown while its text stands as shown, else the number of
+    // the text typed or the item picked; false when that is no number.
+    bool value(double& v) const;
 
 private:
     TShownNumber shown_;
+    Reader read_;
 };
+
+// The check of confirming a form: the number field being typed in first,
+// then every other one shown and enabled, each as TNumberEdit::commit()
+// checks it, so that a value shown untouched outside its range is refused
+// with its message and the focus goes to it. True when every field stands.
+bool CommitNumberEdits(QWidget* form);
 
 class TNumberEdit : public QLineEdit {
     Q_OBJECT

@@ -46,12 +46,9 @@ bool TStrengthCombo::take(double& v, bool positive, double limit)
         bool& flag;
         ~Reset() { flag = false; }
     } reset{checking_};
-    QString text = currentText().trimmed();
-    if (text.isEmpty()) text = QStringLiteral("0");
     double value = 0;
     const char* refusal = nullptr;
-    if (standsAsShown()) value = shownNumber();
-    else if (!TryTextToFloat(text.toStdString(), value)) refusal = "Błąd w zapisie! ";
+    if (!TNumberCombo::value(value)) refusal = "Błąd w zapisie! ";
     if (!refusal && positive && !(value > 0)) refusal = "Wartość musi być większa od 0.";
     const bool above = !refusal && value > limit;
     if (refusal || above) {

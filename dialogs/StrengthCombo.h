@@ -21,8 +21,7 @@ public:
     // Shows v with one decimal.
     void setValue(double v);
 
-    // The value shown, every digit of it, while its text stands untyped;
-    // otherwise the typed value (an empty text is 0), shown again with one
+    // The list's value (TNumberCombo::value()), shown again with one
     // decimal. A text that is no number, with `positive` a value not above
     // 0, or a value above `limit` is refused with the focus kept: false.
     bool take(double& v, bool positive, double limit);

@@ -65,8 +65,8 @@ void TSlabDlg::setData(const TSlabRecord& record, int slabNumber)
     record_ = record;
     title_->setText(QStringLiteral("Strop nr %1").arg(slabNumber));
     name_->setText(QString::fromStdString(record.Nazwa.str()));
-    d_->setValue(Positive(record.Data[5]) ? record.Data[5] : kDefaultThickness);
-    b_->setValue(Positive(record.Width) ? record.Width : kDefaultWidth);
+    d_->showValue(Positive(record.Data[5]) ? record.Data[5] : kDefaultThickness);
+    b_->showValue(Positive(record.Width) ? record.Width : kDefaultWidth);
     showJ();
 }
 
@@ -77,7 +77,7 @@ void TSlabDlg::showJ() { J_->setText(QString::fromStdString(FormatFixed(1, field
 void TSlabDlg::done(int result)
 {
     if (result == QDialog::Accepted) {
-        if (auto* e = qobject_cast<TNumberEdit*>(focusWidget()); e && !e->commit()) return;
+        if (!CommitNumberEdits(this)) return;
         TSlabRecord r = record_;
         r.Data[5] = d_->value();
         r.Width = b_->value();

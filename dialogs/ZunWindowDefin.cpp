@@ -101,7 +101,12 @@ void TWindowDlg::setData(const TCalcInput& wall, bool newOpening, const TOpening
 {
     wall_ = wall;
     opening_ = opening;
-    setFields(newOpening ? TOpening{0, 0, 90, 90} : opening);
+    // Shown as the record holds it, every digit and out of range too.
+    const TOpening shown = newOpening ? TOpening{0, 0, 90, 90} : opening;
+    x1->showValue(shown.x);
+    y1->showValue(shown.y);
+    l1->showValue(shown.l);
+    h1->showValue(shown.h);
     dragging_ = false;
     mode_ = dmNone;
     PB2->update();
@@ -127,8 +132,9 @@ void TWindowDlg::showEvent(QShowEvent* event)
 void TWindowDlg::done(int result)
 {
     if (result == QDialog::Accepted) {
-        // A field being typed in is taken first; a refused text keeps the dialog open.
-        if (auto* e = qobject_cast<TNumberEdit*>(focusWidget()); e && !e->commit()) return;
+        // A field being typed in is taken first; a refused text, or a value
+        // shown outside its range, keeps the dialog open.
+        if (!CommitNumberEdits(this)) return;
         const TOpening o = fieldValues();
         if (!CheckOpening(wall_, -1, o.x, o.y, o.l, o.h)) return;
         opening_ = o;

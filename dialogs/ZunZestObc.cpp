@@ -120,6 +120,8 @@ void TZestObcDlg::done(int result)
             ShowMessageDialog("Popraw!", fault_, mdError, mbOK, 0);
             return;
         }
+        // A value shown untouched outside its field's range is refused as a typed one.
+        if (!CommitNumberEdits(this)) return;
     }
     QDialog::done(result);
 }
@@ -150,11 +152,11 @@ void TZestObcDlg::CompilationToControls()
 {
     updating_ = true;
     const TLoadCompilation& l = *comp_;
-    n1_->setValue(l.StoreyCount);
+    n1_->showValue(l.StoreyCount);
     repeated_->setChecked(l.kond_powtrz != 0);
     showUnit(b1_, bUnit_, l.bUnit, kBandMax, kLengthStep);
-    b1_->setValue(l.b);
-    fDach_->setValue(l.F_dach);
+    b1_->showValue(l.b);
+    fDach_->showValue(l.F_dach);
     FillStoreyCombo();
     updating_ = false;
     StoreyToControls();
@@ -182,10 +184,10 @@ void TZestObcDlg::StoreyToControls()
     const int e = entry();
     for (const ValueField& f : fields_) {
         if (f.units) showUnit(f.edit, f.unitLabel, (l.*f.units)[e], f.baseMax, f.baseStep);
-        f.edit->setValue((l.*f.values)[e]);
+        f.edit->showValue((l.*f.values)[e]);
     }
-    gfWall_->setEditText(Q(FormatFixed(2, l.gf_muru[e])));
-    gfRing_->setEditText(Q(FormatFixed(2, l.gf_w[e])));
+    gfWall_->showNumber(l.gf_muru[e], Q(FormatFixed(2, l.gf_muru[e])));
+    gfRing_->showNumber(l.gf_w[e], Q(FormatFixed(2, l.gf_w[e])));
     bsInd_->setChecked(l.bs_ind[e] != 0);
     stropL_->setChecked(l.strop_L[e] != 0);
     stropP_->setChecked(l.strop_P[e] != 0);
@@ -259,7 +261,7 @@ void TZestObcDlg::showDerived()
     for (const ValueField& f : fields_) {
         if (f.values == &TLoadCompilation::Gs || f.values == &TLoadCompilation::Gw || f.values == &TLoadCompilation::Fl ||
             f.values == &TLoadCompilation::Fp)
-            f.edit->setValue(((*comp_).*f.values)[e]);
+            f.edit->showValue(((*comp_).*f.values)[e]);
     }
     updating_ = was;
 }
@@ -278,7 +280,7 @@ void TZestObcDlg::valueLeft(const ValueField& f)
     if (f.values == &TLoadCompilation::t && l.twTyp[e] == 0) {
         l.tw[e] = v * LengthUnitFactor(l.Unit_t[e], l.Unit_tw[e]);
         for (const ValueField& g : fields_)
-            if (g.values == &TLoadCompilation::tw) g.edit->setValue(l.tw[e]);
+            if (g.values == &TLoadCompilation::tw) g.edit->showValue(l.tw[e]);
     }
     if (f.units) UpdateControls();
     recalc();
@@ -327,12 +329,11 @@ void TZestObcDlg::countLeft()
     recalc();
 }
 
-void TZestObcDlg::gammaLeft(QComboBox* combo, bool ring)
+void TZestObcDlg::gammaLeft(TNumberCombo* combo, bool ring)
 {
     if (updating_) return;
-    const std::string text = combo->currentText().trimmed().toStdString();
     double v = 0;
-    if (!text.empty() && !TryTextToFloat(text, v)) {
+    if (!combo->value(v)) {
         ShowMessageDialog("Popraw!", "Błąd w zapisie! ", mdError, mbOK, 0);
         combo->setFocus();
         return;
@@ -342,7 +343,7 @@ void TZestObcDlg::gammaLeft(QComboBox* combo, bool ring)
     {
         const bool was = updating_;
         updating_ = true;
-        combo->setEditText(Q(FormatFixed(2, v)));
+        combo->showNumber(v, Q(FormatFixed(2, v)));
         updating_ = was;
     }
     if (LoadPacked(stored) == v) return;

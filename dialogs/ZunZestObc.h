@@ -30,6 +30,7 @@ class QVBoxLayout;
 
 namespace orv {
 
+class TNumberCombo;
 class TNumberEdit;
 
 class TZestObcDlg : public QDialog {
@@ -85,7 +86,7 @@ private:
                                bool button = false);
     ValueField addLengthField(const char* name, ValueArray values, UnitArray units, const char* label, int tag);
     QToolButton* unitLabel(const char* name, int tag);
-    QComboBox* gammaCombo(const char* name);
+    TNumberCombo* gammaCombo(const char* name);
     QRadioButton* radio(const char* name, const char* text);
     void buildForm();
     void buildGeneral(QVBoxLayout* left);
@@ -115,7 +116,7 @@ private:
     void bandWidthLeft();
     void roofLeft();
     void countLeft();
-    void gammaLeft(QComboBox* combo, bool ring);
+    void gammaLeft(TNumberCombo* combo, bool ring);
     void switchChanged();
     void modeChanged();
     void repeatedChanged();
@@ -147,8 +148,8 @@ private:
     TNumberEdit* fDach_ = nullptr;
     QToolButton* bUnit_ = nullptr;
     QLabel* bLabel_ = nullptr;
-    QComboBox* gfWall_ = nullptr;
-    QComboBox* gfRing_ = nullptr;
+    TNumberCombo* gfWall_ = nullptr;
+    TNumberCombo* gfRing_ = nullptr;
     QRadioButton* gs0_ = nullptr;
     QRadioButton* gs1_ = nullptr;
     QRadioButton* sl0_ = nullptr;

@@ -180,12 +180,10 @@ QToolButton* TZestObcDlg::unitLabel(const char* name, int tag)
     return b;
 }
 
-QComboBox* TZestObcDlg::gammaCombo(const char* name)
+TNumberCombo* TZestObcDlg::gammaCombo(const char* name)
 {
-    auto* c = new QComboBox;
+    auto* c = new TNumberCombo;
     c->setObjectName(QString::fromLatin1(name));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
     for (double g : {1.0, 1.1, 1.2, 1.3, 1.35}) c->addItem(QString::fromStdString(FormatFixed(2, g)));
     InstallDecimalKeyFilter(c);
     const bool ring = qstrcmp(name, "gf_w1") == 0;

@@ -160,17 +160,13 @@ bool TElementEditor::leaveNumberCombo(QComboBox* combo)
 {
     if (filling_ || checkingCombo_) return true;
     FlagScope checking(checkingCombo_);
-    const std::string text = combo->currentText().trimmed().toStdString();
     const bool strength = combo == fb_;
-    TGammaStore outcome = TGammaStore::Unchanged;
+    TGammaStore outcome = TGammaStore::NotANumber;
     ProjectSession::TStore stored = ProjectSession::TStore::Unchanged;
-    if (static_cast<TNumberCombo*>(combo)->standsAsShown()) {
-        // Left with the text it showed: the value held is checked, nothing stored.
-        TCalcInput held = session_.current().Input;
-        outcome = strength ? StoreStrength(held, held.fb) : StoreGammaF(held, held.gf_muru);
-    } else {
+    // Left with the text it showed, the value held is checked and is no change.
+    if (double v = 0; static_cast<TNumberCombo*>(combo)->value(v)) {
         stored = session_.storeEdit([&](TProjectElement& e) {
-            outcome = strength ? StoreStrength(e.Input, text) : StoreGammaF(e.Input, text);
+            outcome = strength ? StoreStrength(e.Input, v) : StoreGammaF(e.Input, v);
         });
     }
     const bool badText = outcome == TGammaStore::NotANumber || outcome == TGammaStore::NotPositive;
@@ -264,7 +260,7 @@ bool TElementEditor::commitFocused()
     if (openingsBody_->owns(w)) return openingsBody_->commit();
     if (auto* le = qobject_cast<QLineEdit*>(w)) w = le->parentWidget();
     if (auto* combo = qobject_cast<QComboBox*>(w); combo && isNumberCombo(combo)) return leaveNumberCombo(combo);
-    if (auto* combo = qobject_cast<QComboBox*>(w); combo && jointSlabs_->isModulusCombo(combo))
+    if (auto* combo = qobject_cast<TNumberCombo*>(w); combo && jointSlabs_->isModulusCombo(combo))
         return jointSlabs_->leaveModulus(combo);
     return true;
 }

@@ -45,7 +45,14 @@ TJointSlabs::TJointSlabs(ProjectSession& session, QWidget* owner, TNumberEdit* c
             else J3ButtonClick(member);
         });
     }
-    for (QComboBox* combo : E_) {
+    for (TNumberCombo* combo : E_) {
+        // A number, or a concrete class read as its modulus.
+        combo->setReader([](const QString& text, double& v) {
+            const std::string t = text.trimmed().toStdString();
+            if (!CheckSlabModulusText(t)) return false;
+            v = SlabModulusValue(t);
+            return true;
+        });
         combo->setEnabled(true);
         combo->installEventFilter(this);
         // A class chosen from the list is replaced by its modulus at once.
@@ -111,23 +118,27 @@ int TJointSlabs::memberOf(const QComboBox* combo) const
     return 0;
 }
 
-bool TJointSlabs::leaveModulus(QComboBox* combo)
+bool TJointSlabs::leaveModulus(TNumberCombo* combo)
 {
     if (leaving_) return true;
-    // Left with the text it showed: the modulus held stays.
-    if (auto* number = qobject_cast<TNumberCombo*>(combo); number && number->standsAsShown()) return true;
     leaving_ = true;
-    const std::string text = combo->currentText().trimmed().toStdString();
-    if (!CheckSlabModulusText(text)) {
+    double E = 0;
+    if (!combo->value(E)) {
         leaving_ = false;
         QTimer::singleShot(0, combo, [combo] {
             if (combo->isVisible() && combo->isEnabled()) combo->setFocus(Qt::OtherFocusReason);
         });
         return false;
     }
-    const double E = SlabModulusValue(text);
     combo->setCurrentIndex(-1);
-    if (auto* number = qobject_cast<TNumberCombo*>(combo)) number->showNumber(E, QString::fromStdString(FormatFixed(1, E)));
+    combo->showNumber(E, QString::fromStdString(FormatFixed(1, E)));
+    // The modulus held, left with the text it showed, is no change.
+    const TCalcInput& in = session_.current().Input;
+    const double held[4] = {in.E3, in.E4, in.E6, in.E7};
+    if (held[std::find(std::begin(E_), std::end(E_), combo) - std::begin(E_)] == E) {
+        leaving_ = false;
+        return true;
+    }
     const int member = memberOf(combo);
     session_.storeEdit([&](TProjectElement& e) { StoreSlabModulus(e.Input, member, E); });
     leaving_ = false;
@@ -137,7 +148,7 @@ bool TJointSlabs::leaveModulus(QComboBox* combo)
 
 bool TJointSlabs::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* combo = qobject_cast<QComboBox*>(watched);
+    auto* combo = qobject_cast<TNumberCombo*>(watched);
     if (!combo || !isModulusCombo(combo)) return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);

@@ -42,9 +42,10 @@ public:
     void J3ButtonClick(int member); // 3, 4, 6, 7
 
     bool isModulusCombo(const QObject* w) const;
-    // Leaving a modulus combo: the text checked, shown as its modulus and
-    // stored. False when refused (told, the focus goes back).
-    bool leaveModulus(QComboBox* combo);
+    // Leaving a modulus combo: its value (TNumberCombo::value()) checked,
+    // shown as its modulus and stored where it differs from the modulus
+    // held. False when refused (told, the focus goes back).
+    bool leaveModulus(TNumberCombo* combo);
 
 signals:
     // The element was changed through `source`.

@@ -163,8 +163,10 @@ void TOpeningsPanel::FillOpeningsGrid(bool all)
                 if (c == 0) item->setFlags(Qt::ItemIsEnabled);
                 grid_->setItem(r, c, item);
             }
-            item->setText(c == 0 ? QStringLiteral("%1.").arg(r + 1)
-                                 : Q(n > 0 ? FormatFixed(1, values[c - 1]) : FormatFixed(2, 0)));
+            // Every digit stays behind the text shown with one decimal.
+            if (c == 0) item->setText(QStringLiteral("%1.").arg(r + 1));
+            else if (n > 0) grid_->setCellNumber(r, c, values[c - 1], Q(FormatFixed(1, values[c - 1])));
+            else grid_->setCellNumber(r, c, 0, Q(FormatFixed(2, 0)));
         }
     }
     if (currentRow < 0 || currentRow >= rows || grid_->currentColumn() < 1)
@@ -198,12 +200,9 @@ bool TOpeningsPanel::cellLeft()
     const int col = grid_->currentColumn();
     if (row < 0 || col < 1 || col > 4) return true;
     grid_->commitEditor();
-    QTableWidgetItem* item = grid_->item(row, col);
-    if (!item) return true;
-    QString text = item->text().trimmed();
-    if (text.isEmpty()) text = QStringLiteral("0");
+    if (!grid_->item(row, col)) return true;
     double v = 0;
-    if (!TryTextToFloat(text.toStdString(), v)) {
+    if (!grid_->cellNumber(row, col, v)) {
         ShowMessageDialog("Popraw!", "Błąd w zapisie liczby.", mdWarning, mbOK);
         return false;
     }
@@ -216,7 +215,7 @@ bool TOpeningsPanel::cellLeft()
         return false;
     }
     const QString shown = Q(FormatFixed(1, v));
-    item->setText(shown);
+    grid_->setCellNumber(row, col, v, shown);
     // The open editor hands its text to the cell once more when it closes.
     if (auto* le = qobject_cast<QLineEdit*>(grid_->cellEditor()); le)
         le->setText(shown);
@@ -229,10 +228,8 @@ bool TOpeningsPanel::rowLeft()
     if (row < 0 || row >= MaxOpenings) return true;
     TOpening typed{};
     double* fields[4] = {&typed.x, &typed.y, &typed.l, &typed.h};
-    for (int c = 1; c <= 4; ++c) {
-        const QTableWidgetItem* item = grid_->item(row, c);
-        *fields[c - 1] = item ? TextToFloat(item->text().toStdString()) : 0.0;
-    }
+    for (int c = 1; c <= 4; ++c)
+        if (!grid_->cellNumber(row, c, *fields[c - 1])) *fields[c - 1] = 0;
     const TCalcInput& in = session_.current().Input;
     const int n = OpeningCount(in);
     // An element without openings starts its first from zeros.

@@ -138,10 +138,11 @@ TPageGeometry TMarginDlg::currentGeometry() const
 
 void TMarginDlg::FormShow()
 {
-    left_->setValue(margins_.left);
-    right_->setValue(margins_.right);
-    top_->setValue(margins_.top);
-    bottom_->setValue(margins_.bottom);
+    // Shown as stored; OK refuses a margin outside its range.
+    left_->showValue(margins_.left);
+    right_->showValue(margins_.right);
+    top_->showValue(margins_.top);
+    bottom_->showValue(margins_.bottom);
 
     const TPageGeometry g = currentGeometry();
     const TPageMargins strip = NonPrintableStrips(g);
@@ -188,8 +189,7 @@ void TMarginDlg::Left1Exit()
 void TMarginDlg::OKBtnClick()
 {
     // A field still being typed in is checked as if it were left.
-    for (TSpinRealEdit* e : {left_, right_, top_, bottom_})
-        if (!e->commit()) return;
+    if (!CommitNumberEdits(this)) return;
     Left1Exit();
     if (margins_.top + margins_.bottom > paperHeightMm_ || margins_.left + margins_.right > paperWidthMm_) {
         ShowMessageDialog("Popraw!", "Błąd w definicji marginesów.", mdError, mbOK);

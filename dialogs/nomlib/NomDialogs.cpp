@@ -18,6 +18,7 @@
 
 #include "components/DecimalSpinBox.h"
 #include "components/DialogButtons.h"
+#include "components/NumberCell.h"
 #include "components/PaintedHeader.h"
 
 namespace orv::nom {
@@ -27,18 +28,32 @@ enum Column { cDescription, cQuantity, cValue, cGammaF, cColumns };
 
 QString Num(double v, int decimals) { return QLocale().toString(v, 'f', decimals); }
 
-// A cell's number: "." and "," alike are the decimal separator, never a
-// group separator (1,500 is one and a half); the locale's own group
-// separator, where it is another character, is dropped; 0 when unreadable.
-double CellNumber(const QTableWidgetItem* item)
+// A cell's number: the one behind the text it was shown with, every digit,
+// while the text stands (components/NumberCell.h); a typed text has "." and
+// "," alike as the decimal separator, never a group separator (1,500 is one
+// and a half); the locale's own group separator, where it is another
+// character, is dropped; 0 when unreadable.
+double RowNumber(const QTableWidgetItem* item)
 {
-    if (!item) return 0;
-    QString s = item->text().trimmed();
-    const QString group = QLocale().groupSeparator();
-    if (group != QLatin1String(",") && group != QLatin1String(".")) s.remove(group);
-    bool ok = false;
-    const double v = s.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
+    double v = 0;
+    if (!item) return v;
+    CellNumber(*item, v, [](const QString& text, double& read) {
+        QString s = text.trimmed();
+        const QString group = QLocale().groupSeparator();
+        if (group != QLatin1String(",") && group != QLatin1String(".")) s.remove(group);
+        bool ok = false;
+        read = s.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        if (!ok || !std::isfinite(read)) read = 0;
+        return true;
+    });
+    return v;
+}
+
+QTableWidgetItem* NumberItem(double v, int decimals)
+{
+    auto* item = new QTableWidgetItem;
+    ShowCellNumber(*item, v, Num(v, decimals));
+    return item;
 }
 
 // Head cells whose "_" starts an index: "γ_f" is γ with a lowered, smaller f.
@@ -167,9 +182,9 @@ void TLoadTableDlg::addRow(const TLoadRow& r)
     const int row = table_->rowCount();
     table_->insertRow(row);
     table_->setItem(row, cDescription, new QTableWidgetItem(QString::fromStdString(r.description)));
-    table_->setItem(row, cQuantity, new QTableWidgetItem(Num(r.quantity, 3)));
-    table_->setItem(row, cValue, new QTableWidgetItem(Num(r.value, 3)));
-    table_->setItem(row, cGammaF, new QTableWidgetItem(Num(r.gammaF, 2)));
+    table_->setItem(row, cQuantity, NumberItem(r.quantity, 3));
+    table_->setItem(row, cValue, NumberItem(r.value, 3));
+    table_->setItem(row, cGammaF, NumberItem(r.gammaF, 2));
     updateSums();
 }
 
@@ -194,9 +209,9 @@ std::vector<TLoadRow> TLoadTableDlg::rows() const
         TLoadRow r;
         if (const QTableWidgetItem* d = table_->item(row, cDescription))
             r.description = d->text().toStdString();
-        r.quantity = CellNumber(table_->item(row, cQuantity));
-        r.value = CellNumber(table_->item(row, cValue));
-        r.gammaF = std::fabs(CellNumber(table_->item(row, cGammaF)));
+        r.quantity = RowNumber(table_->item(row, cQuantity));
+        r.value = RowNumber(table_->item(row, cValue));
+        r.gammaF = std::fabs(RowNumber(table_->item(row, cGammaF)));
         out.push_back(r);
     }
     return out;

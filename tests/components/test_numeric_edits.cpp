@@ -20,7 +20,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "components/FreeTextCombo.h"
 #include "components/Realedit.h"
@@ -402,5 +404,56 @@ TEST_F(NumericEdits, AFreeTextBoxIsTheUsualEditableBoxToItsUser)
                   QByteArray(usual->view()->itemDelegate()->metaObject()->className()));
         EXPECT_EQ(listSizes[1], listSizes[0]) << styleName;
         EXPECT_EQ(lists[1], lists[0]) << styleName;
+    }
+}
+
+// A list holding 1,104 shown as "1,10" beside the item "1,10". Qt raises
+// activated() for the item when the focus leaves, Enter is pressed or the
+// pop-up opens too; none is a pick, and the number held stays. An item
+// picked is the item's number, also where its text is the one shown.
+TEST_F(NumericEdits, AListItemPickedIsTakenWhereLeavingKeepsTheNumberHeld)
+{
+    QWidget w;
+    auto* layout = new QVBoxLayout(&w);
+    auto* list = new TNumberCombo(&w);
+    auto* other = new QLineEdit(&w);
+    layout->addWidget(list);
+    layout->addWidget(other);
+    list->addItems({"1,00", "1,10", "1,20"});
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, orvtest::kHangMs));
+    QAbstractItemView* view = list->view();
+    const QModelIndex item = list->model()->index(1, 0);
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool picked;
+        double value;
+    } cases[] = {
+        {"the focus leaves", [&] { other->setFocus(Qt::TabFocusReason); }, false, 1.104},
+        {"Enter", [&] { QTest::keyClick(list, Qt::Key_Return); }, false, 1.104},
+        {"picked by the keyboard", [&] { QTest::keyClick(view, Qt::Key_Return); }, true, 1.10},
+        {"picked by the mouse",
+         [&] { QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center()); }, true,
+         1.10},
+        {"typed", [&] { QTest::keyClicks(list, "5"); other->setFocus(Qt::TabFocusReason); }, false, 1.105},
+    };
+    for (const auto& c : cases) {
+        list->setCurrentIndex(-1);
+        list->showNumber(1.104, QStringLiteral("1,10"));
+        list->setFocus(Qt::OtherFocusReason);
+        list->lineEdit()->end(false);
+        QSignalSpy activated(list, &QComboBox::activated);
+        if (c.picked) {
+            list->showPopup();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window(), orvtest::kHangMs));
+            view->setCurrentIndex(item);
+        }
+        c.act();
+        EXPECT_EQ(activated.isEmpty(), std::string_view(c.what) == "typed") << c.what;
+        double v = 0;
+        EXPECT_TRUE(list->value(v)) << c.what;
+        EXPECT_EQ(v, c.value) << c.what;
     }
 }

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QImage>
 #include <QComboBox>
@@ -656,6 +657,54 @@ TEST_F(LoadCompilationDialog, DamagedProjectCompilationGivesNoLoadUntilCorrected
         ASSERT_TRUE(ShowZestObcDlg(nullptr, *loads, input, false, F)) << c.what;
         EXPECT_NEAR(F, 73.5, 1e-9) << c.what;
     }
+}
+
+// gf held with more digits than its lists show, as a project brings it:
+// entering and leaving the lists changes neither gf nor F; an item picked
+// is taken, also the one whose text is the one shown. A roof load above its
+// field's range is shown as it is and refused on OK, nothing handed back.
+TEST_F(LoadCompilationDialog, ValuesShownUntouchedComeBackWholeOrAreRefused)
+{
+    auto l = Example();
+    l->gf_muru[0] = 1.125;
+    l->gf_w[0] = 1.104;
+    dlg->setData(*l, input, false);
+    dlg->show();
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get(), orvtest::kHangMs));
+    // 1.5 x (10 + 0.25 x 0.25 x 24 x 1.104 + 0.25 x 3 x 18 x 1.125 + 21)
+    const double F = dlg->upperLoad().value();
+    EXPECT_NEAR(F, 1.5 * (10 + 1.656 + 15.1875 + 21), 1e-9);
+    auto* ring = dlg->findChild<QComboBox*>("gf_w1");
+    for (const char* name : {"gf_muru1", "gf_w1"}) {
+        dlg->findChild<QWidget*>(name)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dlg->focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(dlg->data().gf_muru[0], 1.125);
+    EXPECT_EQ(dlg->data().gf_w[0], 1.104);
+    EXPECT_EQ(dlg->upperLoad().value(), F);
+    // "1,10" picked: 1.5 x 0.25 x 0.25 x 24 x 0.004 kN less.
+    ring->showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ring->view()->window(), orvtest::kHangMs));
+    ring->view()->setCurrentIndex(ring->model()->index(1, 0));
+    QTest::keyClick(ring->view(), Qt::Key_Return);
+    EXPECT_EQ(dlg->data().gf_w[0], 1.1);
+    EXPECT_NEAR(dlg->upperLoad().value(), F - 1.5 * 1.5 * 0.004, 1e-9);
+
+    l->F_dach = 150000;
+    const std::string original = Bytes(*l);
+    double handed = -1;
+    answerModal([&](QDialog& d) {
+        EXPECT_EQ(d.findChild<TNumberEdit*>("F_dach1")->text(), "150000,00");
+        d.findChild<QPushButton*>("OKBtn")->click();
+        EXPECT_NE(d.result(), int(QDialog::Accepted));
+        d.findChild<QPushButton*>("CancelBtn")->click();
+        return d.result();
+    });
+    EXPECT_FALSE(ShowZestObcDlg(nullptr, *l, input, false, handed));
+    EXPECT_EQ(Bytes(*l), original);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].headline, "Wartość spoza zakresu.\rWartość maksymalna: 100000,00");
 }
 
 TEST_F(LoadCompilationDialog, GammaTypedTooLargeGivesNoLoad)

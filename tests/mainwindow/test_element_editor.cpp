@@ -193,6 +193,29 @@ TEST_F(ElementEditor, TabbingThroughFieldsKeepsTheDigitsTheyDoNotShow)
     }
 }
 
+// gamma_f 1,104 shown as "1,10": the list left as shown keeps 1,104; the
+// item "1,10" picked from it is taken, marks the project and recalculates.
+TEST_F(ElementEditor, AGammaItemPickedIsTakenThoughItsTextIsTheOneShown)
+{
+    prepare([](TCalcInput& in) { in.gf_muru = 1.104; });
+    auto* gamma = find<QComboBox>("gf_muru1");
+    for (int page = 0; !gamma->isVisible() && page < editor_->pages()->count(); ++page)
+        editor_->pages()->setCurrentIndex(page);
+    gamma->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(gamma, Qt::Key_Tab);
+    EXPECT_EQ(input().gf_muru, 1.104);
+    EXPECT_FALSE(session.modified());
+    EXPECT_EQ(results.count, 0);
+
+    gamma->showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gamma->view()->window(), orvtest::kHangMs));
+    gamma->view()->setCurrentIndex(gamma->model()->index(gamma->findText("1,10"), 0));
+    QTest::keyClick(gamma->view(), Qt::Key_Return);
+    EXPECT_EQ(input().gf_muru, 1.1);
+    EXPECT_TRUE(session.modified());
+    EXPECT_GE(results.count, 1);
+}
+
 TEST_F(ElementEditor, TextThatIsNoNumberIsRefusedAndNothingStored)
 {
     TNumberEdit* t = find("t1a");

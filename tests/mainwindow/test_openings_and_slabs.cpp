@@ -250,6 +250,37 @@ TEST_F(EditorGroups, TypingIntoTheEmptyRowStartsFromZeros)
     EXPECT_EQ(grid->item(0, 1)->text(), "12,0");
 }
 
+// An opening held with more digits than its cells show, as a file brings it:
+// tabbing through its row stores, marks and recalculates nothing, and a
+// value typed into one cell is stored beside the others' whole numbers.
+TEST_F(EditorGroups, TabbingThroughAnOpeningKeepsTheDigitsItsCellsDoNotShow)
+{
+    const TOpening held{60.05, 85.04, 90.03, 135.02};
+    prepareOpenings({held});
+    struct : IProjectObserver {
+        void resultsChanged() override { ++count; }
+        int count = 0;
+    } recalculated;
+    session.addObserver(&recalculated);
+    EXPECT_EQ(grid->item(0, 1)->text(), "60,1");
+    grid->setFocus();
+    grid->setCurrentCell(0, 1);
+    for (int c = 1; c <= 4; ++c) {
+        QApplication::processEvents();
+        ASSERT_NE(grid->cellEditor(), nullptr) << c;
+        QTest::keyClick(grid->cellEditor(), Qt::Key_Tab);
+    }
+    EXPECT_TRUE(editor_->commitFocused());
+    EXPECT_TRUE(SameOpening(input().Okna[0], held));
+    EXPECT_FALSE(session.modified());
+    EXPECT_EQ(recalculated.count, 0);
+
+    typeCell(0, 1, "70");
+    EXPECT_TRUE(editor_->commitFocused());
+    EXPECT_TRUE(SameOpening(input().Okna[0], {70, 85.04, 90.03, 135.02}));
+    session.removeObserver(&recalculated);
+}
+
 TEST_F(EditorGroups, CellValuesOutsideTheRangeAreRefused)
 {
     prepareOpenings({{20, 20, 60, 60}});

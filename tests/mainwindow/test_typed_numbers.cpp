@@ -236,6 +236,32 @@ TEST_P(TypedNumbers, EitherSeparatorInTheCompanionLibrariesFields)
     EXPECT_EQ(rows[0].value, 0.25);
 }
 
+// A load table's rows hold more digits than their cells show: entered and
+// left with no key typed, every cell gives its row back whole; a cell typed
+// into is its text.
+TEST(LoadTableRows, CellsLeftAsShownKeepTheirDigits)
+{
+    orvtest::EnsureApp<QApplication>();
+    nom::TLoadTableDlg table(nullptr, nom::TTableSpec{}, {nom::TLoadRow{"Tynk", 0.0152, 19.0004, 1.125}});
+    table.show();
+    table.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&table, orvtest::kHangMs));
+    auto* cells = table.findChild<QTableWidget*>(QStringLiteral("rows"));
+    for (const auto& [column, typed] : {std::pair{1, ""}, {2, ""}, {3, ""}, {1, "0.02"}}) {
+        cells->setCurrentCell(0, column);
+        cells->editItem(cells->item(0, column));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << column;
+        editor->selectAll();
+        QTest::keyClicks(editor, typed);
+        QTest::keyClick(editor, Qt::Key_Tab);
+    }
+    const std::vector<nom::TLoadRow> rows = table.rows();
+    EXPECT_EQ(rows[0].quantity, 0.02);
+    EXPECT_EQ(rows[0].value, 19.0004);
+    EXPECT_EQ(rows[0].gammaF, 1.125);
+}
+
 TEST(LoadTableHeader, UnitWeightCaptionsAreWholeAndGammaTakesItsIndex)
 {
     orvtest::EnsureApp<QApplication>();
