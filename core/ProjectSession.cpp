@@ -93,6 +93,12 @@ void ProjectSession::changeModified(bool modified)
 
 void ProjectSession::setModified(bool modified) { changeModified(modified); }
 
+u8 ProjectSession::missingOf(const TProjectElement& e) const
+{
+    const u8 concrete = e.Input.beton >= static_cast<u32>(ConcreteClassCount) ? cmConcreteClass : 0;
+    return static_cast<u8>(concrete | (missing_ ? missing_(e) : 0));
+}
+
 // The defaults of a new element: the record defaults, the header of a new
 // project, the modulus of the walls above and below from the unit, and the
 // values a new element is shown with.

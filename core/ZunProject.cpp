@@ -196,6 +196,8 @@ constexpr const char* kUnitCategories[] = {"I", "II"};
 constexpr const char* kMortarTypes[] = {"zwykła", "do cienkich spoin", "lekka"};
 constexpr const char* kPierSupports[] = {"brak podparcia", "element żelbetowy", "inny element"};
 
+// The concrete class is no choice of the calculation: one the list does not
+// offer is kept and the element is not calculated.
 constexpr ChoiceField kChoices[] = {
     {offsetof(TCalcInput, KlasaZaprawy), "klasa zaprawy", MortarClassCount, 0, kMortarClasses},
     {offsetof(TCalcInput, sytuacja), "sytuacja obliczeniowa", 3, 0, kSituations},
@@ -209,7 +211,6 @@ constexpr ChoiceField kChoices[] = {
     {offsetof(TCalcInput, PodpSTyp_y), "podparcie głowicy słupa w kierunku osi x", PierSupportCount, 0, kPierSupports},
     {offsetof(TCalcInput, RodzajElementuM), "rodzaj elementu murowego", MaterialKindCount, MaterialKindCount - 1, nullptr},
     {offsetof(TCalcInput, RodzajZaprawy), "rodzaj zaprawy", MortarTypeCount, MortarTypeCount - 1, kMortarTypes},
-    {offsetof(TCalcInput, beton), "klasa betonu", ConcreteClassCount, ConcreteClassCount - 1, nullptr},
     {offsetof(TCalcInput, SchematScianyTyp), "schemat statyczny ściany", WallModelCount, WallModelCount - 1, nullptr},
     {offsetof(TCalcInput, SchematPlytySciany), "schemat podparcia krawędzi płyty", PlateSupportCaseCount,
      PlateSupportCaseCount - 1, nullptr},

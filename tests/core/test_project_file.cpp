@@ -581,7 +581,7 @@ TEST_F(ProjectFile, OutOfRangeValuesAreRepairedAndSoundOnesKept)
     EXPECT_EQ(v(r.RodzajZaprawy), 2u);
     EXPECT_EQ(v(r.KategoriaWykRobot), 1u);
     EXPECT_EQ(v(r.sytuacja), 0u);
-    EXPECT_EQ(v(r.beton), 8u);
+    EXPECT_EQ(v(r.beton), 9u); // kept, for the session to refuse
     EXPECT_EQ(v(r.SchematScianyTyp), 8u);
     EXPECT_EQ(v(r.SchematPlytySciany), 11u);
     EXPECT_EQ(v(r.PodpSTyp_x), 0u);
@@ -652,7 +652,6 @@ void expectInRange(const TProjectElement& e)
     EXPECT_LT(v(in.RodzajElementuM), u32(MaterialKindCount));
     EXPECT_LT(v(in.KlasaZaprawy), u32(MortarClassCount));
     EXPECT_LT(v(in.KategoriaWykRobot), 2u);
-    EXPECT_LT(v(in.beton), u32(ConcreteClassCount));
     EXPECT_LT(v(in.SchematPlytySciany), 12u);
     EXPECT_LE(v(in.stal.Znak.Len), 20);
     EXPECT_GE(v(e.Loads.StoreyCount), 1);

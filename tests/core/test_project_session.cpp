@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "core/CommonParamsUnit.h"
@@ -22,6 +23,7 @@
 #include "core/ZunStrings.h"
 #include "tests/core/support/CalcSupport.h"
 #include "tests/core/support/TestSupport.h"
+#include "tools/ExampleProjects.h"
 
 using namespace orv;
 using orvtest::MessageRecorder;
@@ -830,6 +832,58 @@ TEST_F(Session, ChoicesOutsideTheirListsOpenOnTheSafeSideAndAreTold)
               "w pliku 7, przyjęto: trwała; zaprawa przepisana / projektowana – w pliku 3, przyjęto: "
               "przepisana; usztywnienie pionowe ściany – w pliku 3, przyjęto: brak."
               "\nElement 2 „Słup S1”: przypadek obliczeniowy – w pliku 9, element pominięto.");
+}
+
+namespace {
+
+// Example 1 or 2 written by the project writer, element `index` current
+// and `edit` applied to it; its bytes.
+std::string ExampleFile(const std::string& file, int example, int index,
+                        const std::function<void(TCalcInput&)>& edit = {})
+{
+    TExampleProject p = BuildExampleProjects()[static_cast<std::size_t>(example - 1)];
+    if (edit) edit(p.Elements[static_cast<std::size_t>(index)].Input);
+    EXPECT_TRUE(SaveProjectFile(file, p.Elements, static_cast<int>(p.Elements.size()), index, p.Comments).ok());
+    return ReadFileBytes(file);
+}
+
+// Lays `value` at `offset` of the input of element `index` in the file's bytes.
+template <typename T>
+void Patch(std::string& bytes, int index, std::size_t offset, T value)
+{
+    const std::size_t at = static_cast<std::size_t>(index) * sizeof(TProjectElement) + offsetof(TProjectElement, Input);
+    std::memcpy(bytes.data() + at + offset, &value, sizeof value);
+}
+
+// The example file with the u32 `value` at `offset` of element `index`.
+std::string DamagedExample(const std::string& file, int example, int index,
+                           const std::function<void(TCalcInput&)>& edit, std::size_t offset, u32 value)
+{
+    std::string bytes = ExampleFile(file, example, index, edit);
+    Patch(bytes, index, offset, value);
+    WriteFileBytes(file, bytes);
+    return bytes;
+}
+
+} // namespace
+
+// A concrete class the list does not offer is kept as read and the element
+// is not calculated (error 39), with no steel catalogue bound.
+TEST_F(Session, AConcreteClassOutsideItsListIsKeptWithNoVerdict)
+{
+    for (const u32 concrete : {9u, 200u}) {
+        messages.messages.clear();
+        const std::string file = DamagedExample(dir.file("b.clcm"), 1, 0, {}, offsetof(TCalcInput, beton), concrete);
+        ProjectSession s;
+        ASSERT_TRUE(s.open(dir.file("b.clcm")).ok());
+        EXPECT_FALSE(s.modified());
+        EXPECT_TRUE(messages.messages.empty());
+        EXPECT_EQ(s.verdict(), TVerdict::Error);
+        EXPECT_EQ(v(s.results().Error), ceNotOffered);
+        EXPECT_EQ(v(s.results().Missing), cmConcreteClass);
+        ASSERT_TRUE(s.save(dir.file("b2.clcm")).ok());
+        EXPECT_EQ(ReadFileBytes(dir.file("b2.clcm")), file);
+    }
 }
 
 // A new element of every case, added as the user adds one, calculates at
