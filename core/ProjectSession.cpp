@@ -233,7 +233,7 @@ TFileResult ProjectSession::replaceFromFile(const std::string& fileName, bool& w
     // Weights stored apart from their dimensions (a file of another program
     // or an older one) become the ones the checks use; repaired choices
     // differ from the file likewise.
-    weightsChanged = !repairs.empty();
+    weightsChanged = std::any_of(repairs.begin(), repairs.end(), [](const TElementRepair& r) { return r.changed(); });
     for (TProjectElement& e : elements_)
         if (KeepSelfWeightsInStep(e.Input)) weightsChanged = true;
 

@@ -72,8 +72,8 @@ public:
     // weights computed from the dimensions are brought in step with them;
     // when one differed from the file the project is modified. A comment cut
     // on reading is told at once (the result's cutNotice), and so are the
-    // choices found outside their lists (ChoiceRepairNotice), which also mark
-    // the project modified.
+    // choices found outside their lists (ChoiceRepairNotice); a repaired one
+    // marks the project modified, an unknown case (kept as read) does not.
     TFileResult open(const std::string& fileName);
     // Replaces the project by the file's as a new project (an example): no
     // file name, `name` until the first save, modified since it was never

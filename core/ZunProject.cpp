@@ -224,19 +224,16 @@ std::string choiceName(const ChoiceField& c, u32 value)
 
 } // namespace
 
-bool TElementRepair::leftOut() const
+bool TElementRepair::changed() const
 {
-    return std::any_of(choices.begin(), choices.end(), [](const TChoiceRepair& c) { return c.taken.empty(); });
+    return std::any_of(choices.begin(), choices.end(), [](const TChoiceRepair& c) { return !c.taken.empty(); });
 }
 
 void SanitizeCalcInput(TCalcInput& in, std::vector<TChoiceRepair>* repairs)
 {
-    // A case has no reading in the wall's favour or against it: the reader
-    // leaves such an element out. Any case keeps the record drawable.
-    if (in.Case >= CalcCaseCount) {
-        if (repairs) repairs->push_back({"przypadek obliczeniowy", in.Case, {}});
-        in.Case = ccWallVerticalHinged;
-    }
+    // A case has no value in the wall's favour or against it: it is kept as
+    // held, and the element is not calculated.
+    if (in.Case >= CalcCaseCount && repairs) repairs->push_back({"przypadek obliczeniowy", in.Case, {}});
     char* bytes = reinterpret_cast<char*>(&in);
     for (const ChoiceField& c : kChoices) {
         u32 value;
@@ -353,36 +350,6 @@ int ProjectFileVersion(const std::string& fileName)
 
 namespace {
 
-// Leaves out of `read` the elements whose repairs say so; element 0's
-// header, version, count and current index go to the first one kept, the
-// current index to the element kept at or before it. False when none is kept.
-bool leaveOutElements(TElementList& read, const std::vector<TElementRepair>& repairs)
-{
-    std::vector<bool> out(read.size(), false);
-    for (const TElementRepair& r : repairs) out[static_cast<std::size_t>(r.index)] = r.leftOut();
-    if (std::find(out.begin(), out.end(), true) == out.end()) return true;
-    const int current = read[0].Current;
-    constexpr std::size_t stampBytes = offsetof(TProjectElement, Current) + sizeof(i32);
-    char stamp[stampBytes];
-    std::memcpy(stamp, bytesOf(read[0]), stampBytes);
-    const TProjectHeader header = read[0].Header;
-    std::size_t kept = 0;
-    int keptCurrent = 0;
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        if (out[i]) continue;
-        if (static_cast<int>(i) <= current) keptCurrent = static_cast<int>(kept);
-        if (kept != i) read[kept] = read[i];
-        ++kept;
-    }
-    if (kept == 0) return false;
-    read.resize(kept);
-    std::memcpy(bytesOf(read[0]), stamp, stampBytes);
-    read[0].Header = header;
-    read[0].Count = static_cast<i32>(kept);
-    read[0].Current = keptCurrent;
-    return true;
-}
-
 // `read` is the list read into; on success it holds what `elements` held.
 TFileResult loadProject(const std::string& fileName, const std::string& shown, TElementList& elements,
                         std::vector<std::string>& comments, TElementList& read,
@@ -439,8 +406,6 @@ TFileResult loadProject(const std::string& fileName, const std::string& shown, T
     }
     read[0].Count = count;
     read[0].Current = within(read[0].Current, 0, count - 1);
-    if (!leaveOutElements(read, repairs))
-        return {TFileStatus::ReadFailed, "Błąd odczytu pliku!", ChoiceRepairNotice(shown, repairs), {}};
 
     // Of the comment only its first MaxCommentBytes are read; a cut is told.
     const std::size_t tail = static_cast<std::size_t>(count) * recordSize;
@@ -466,7 +431,7 @@ std::string ChoiceRepairNotice(const std::string& shownName, const std::vector<T
     constexpr std::size_t listed = 20;
     std::string text = "W pliku " + shownName +
                        " są wartości spoza list wyboru programu. Przyjęto w ich miejsce wartości najmniej "
-                       "korzystne dla nośności; element o nieznanym przypadku obliczeniowym pominięto.\n";
+                       "korzystne dla nośności; element o nieznanym przypadku obliczeniowym zachowano bez obliczeń.\n";
     for (std::size_t k = 0; k < std::min(listed, repairs.size()); ++k) {
         const TElementRepair& r = repairs[k];
         text += "\nElement " + std::to_string(r.index + 1) + " „" + r.name + "”: ";
@@ -474,7 +439,7 @@ std::string ChoiceRepairNotice(const std::string& shownName, const std::vector<T
             const TChoiceRepair& ch = r.choices[c];
             if (c > 0) text += "; ";
             text += ch.field + " – w pliku " + std::to_string(ch.held) + ", ";
-            text += ch.taken.empty() ? "element pominięto" : "przyjęto: " + ch.taken;
+            text += ch.taken.empty() ? "nieznany: element zachowano bez obliczeń" : "przyjęto: " + ch.taken;
         }
         text += ".";
     }

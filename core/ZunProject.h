@@ -22,7 +22,7 @@ constexpr int MaxProjectElements = 10000;
 
 // A choice a record held outside its list: the field as the engineer knows
 // it, the value held and the one taken for it (UTF-8); `taken` is empty for
-// a choice that no value can stand for (the case).
+// the case, which is kept as held.
 struct TChoiceRepair {
     std::string field;
     u32 held = 0;
@@ -34,8 +34,8 @@ struct TElementRepair {
     int index = 0;    // the element's place in the file, from 0
     std::string name; // UTF-8
     std::vector<TChoiceRepair> choices;
-    // A choice no value stands for: the reader leaves the element out.
-    bool leftOut() const;
+    // Whether a value of the element was changed (a case alone is kept).
+    bool changed() const;
 };
 
 // Stored record size of a project-file version (10..13), 0 for any other.
@@ -60,9 +60,8 @@ TFileResult LoadProjectFile(const std::string& fileName, TElementList& elements,
 // on success `spare` holds what `elements` held. A caller that keeps the
 // spare reads its next file into memory it already has instead of memory
 // new to the process, which takes a page fault a page.
-// Elements with a choice no value stands for are left out (the rest is
-// read; a file of no other element is refused); every repaired choice is
-// added to `repairs` when it is given.
+// Every repaired choice, and every case outside 0..5, is added to
+// `repairs` when it is given.
 TFileResult LoadProjectFile(const std::string& fileName, TElementList& elements,
                             std::vector<std::string>& comments, TElementList& spare,
                             std::vector<TElementRepair>* repairs = nullptr);
@@ -114,7 +113,7 @@ void ConvertRecordV12(const char* record, TProjectElement& e);
 // choice outside its list is taken as the value the checks read least in
 // the wall's favour (mortar M1, a situation that is not accidental,
 // prescribed mortar, no stiffening, ...) and, when `repairs` is given,
-// told there.
+// told there; a case outside 0..5 is kept and told.
 void SanitizeCalcInput(TCalcInput& in, std::vector<TChoiceRepair>* repairs = nullptr);
 void SanitizeProjectHeader(TProjectHeader& h);
 void SanitizeProjectElement(TProjectElement& e, std::vector<TChoiceRepair>* repairs = nullptr);

@@ -678,6 +678,11 @@ int DecimalsThatPart(double a, double b, int decimals)
 void ErrorCauseLines(SheetWriter& w, u8 error, const TCalcInput& in, const TCalcResults& r)
 {
     switch (error) {
+    case ceUnknownCase:
+        w.heading("Przypadek obliczeniowy zapisany w pliku jako " + std::to_string(in.Case) +
+                      " – program zna przypadki od 0 do " + std::to_string(CalcCaseCount - 1) + ".",
+                  clRed);
+        break;
     case ceNotOffered:
         // what is missing, in words: no number of any calculation
         if (r.Missing & cmConcreteClass)

@@ -644,7 +644,6 @@ namespace {
 void expectInRange(const TProjectElement& e)
 {
     const TCalcInput& in = e.Input;
-    EXPECT_LT(v(in.Case), CalcCaseCount);
     EXPECT_GE(v(in.LiczbaOkien), 0);
     EXPECT_LE(v(in.LiczbaOkien), MaxOpenings);
     EXPECT_GE(v(in.LiczbaSilSkup), 1);

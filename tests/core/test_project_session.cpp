@@ -793,11 +793,12 @@ TEST_F(Session, AGradeNotOfferedShowsNoNumberOfAnotherCalculation)
 
 // A damaged file: a choice outside its list is read the way least in the
 // wall's favour and told element by element; an element of an unknown case
-// is left out and the rest opens. A sound file opens unmodified.
+// is kept. A sound file opens unmodified.
 TEST_F(Session, ChoicesOutsideTheirListsOpenOnTheSafeSideAndAreTold)
 {
     ProjectSession s;
     s.addElement("Słup S1", "", ccColumn);
+    s.setCurrent(0);
     ASSERT_TRUE(s.save(dir.file("d.clcm")).ok());
     ASSERT_TRUE(s.open(dir.file("d.clcm")).ok());
     EXPECT_FALSE(s.modified());
@@ -814,7 +815,7 @@ TEST_F(Session, ChoicesOutsideTheirListsOpenOnTheSafeSideAndAreTold)
     WriteFileBytes(dir.file("d.clcm"), file);
 
     ASSERT_TRUE(s.open(dir.file("d.clcm")).ok());
-    EXPECT_EQ(s.count(), 1);
+    EXPECT_EQ(s.count(), 2);
     EXPECT_EQ(s.current().Name.str(), "Element 1");
     EXPECT_TRUE(s.modified());
     // Ceramic group 1, f_b 10 MPa, M1: f_k = 0.45 * 10^0.7 * 1^0.3 = 2.2553 MPa;
@@ -827,11 +828,12 @@ TEST_F(Session, ChoicesOutsideTheirListsOpenOnTheSafeSideAndAreTold)
     EXPECT_EQ(messages.messages[0].headline, "Wartości spoza list wyboru");
     EXPECT_EQ(messages.messages[0].text,
               "W pliku d.clcm są wartości spoza list wyboru programu. Przyjęto w ich miejsce wartości "
-              "najmniej korzystne dla nośności; element o nieznanym przypadku obliczeniowym pominięto.\n"
+              "najmniej korzystne dla nośności; element o nieznanym przypadku obliczeniowym zachowano bez "
+              "obliczeń.\n"
               "\nElement 1 „Element 1”: klasa zaprawy – w pliku 9, przyjęto: M1; sytuacja obliczeniowa – "
               "w pliku 7, przyjęto: trwała; zaprawa przepisana / projektowana – w pliku 3, przyjęto: "
               "przepisana; usztywnienie pionowe ściany – w pliku 3, przyjęto: brak."
-              "\nElement 2 „Słup S1”: przypadek obliczeniowy – w pliku 9, element pominięto.");
+              "\nElement 2 „Słup S1”: przypadek obliczeniowy – w pliku 9, nieznany: element zachowano bez obliczeń.");
 }
 
 namespace {
@@ -866,6 +868,51 @@ std::string DamagedExample(const std::string& file, int example, int index,
 }
 
 } // namespace
+
+// An element of a case the program does not know is kept as it was read:
+// no verdict, its error names the case byte, the project opens unmodified
+// and saves it back byte for byte; so does a file of only such elements.
+TEST_F(Session, AnElementOfAnUnknownCaseIsKeptWithNoVerdict)
+{
+    const struct {
+        const char* what;
+        std::vector<int> unknown; // elements of example 2 given case byte 9
+    } rows[] = {{"one of three", {1}}, {"every one", {0, 1, 2}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        messages.messages.clear();
+        std::string file = ExampleFile(dir.file("u.clcm"), 2, row.unknown.back());
+        for (int k : row.unknown) Patch(file, k, offsetof(TCalcInput, Case), u8{9});
+        WriteFileBytes(dir.file("u.clcm"), file);
+
+        ProjectSession s;
+        ASSERT_TRUE(s.open(dir.file("u.clcm")).ok());
+        EXPECT_EQ(s.count(), 3);
+        EXPECT_FALSE(s.modified());
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_NE(messages.messages[0].text.find("Element 2 „" + s.element(1).Name.str() +
+                                                 "”: przypadek obliczeniowy – w pliku 9, nieznany: element "
+                                                 "zachowano bez obliczeń."),
+                  std::string::npos);
+        const int stored = s.currentIndex();
+        s.setCurrent(1);
+        EXPECT_EQ(s.verdict(), TVerdict::Error);
+        EXPECT_EQ(v(s.results().Error), ceUnknownCase);
+        TReportSheet sheet;
+        const int from = BuildResultsSheet(true, s.current().Input, s.results(), sheet);
+        std::string text;
+        for (int i = from; i <= sheet.Count; ++i) text += sheet.Line(i).text() + "\n";
+        EXPECT_EQ(text, "Uwaga błąd!\nNie obliczono elementu – program nie zna jego przypadku obliczeniowego.\n"
+                        "Przypadek obliczeniowy zapisany w pliku jako 9 – program zna przypadki od 0 do 5.\n");
+
+        s.setCurrent(stored);
+        ASSERT_TRUE(s.save(dir.file("u2.clcm")).ok());
+        EXPECT_EQ(ReadFileBytes(dir.file("u2.clcm")), file);
+        // Given a case, the element is calculated.
+        ASSERT_TRUE(s.setCase(ccWallVerticalHinged));
+        EXPECT_NE(s.verdict(), TVerdict::Error);
+    }
+}
 
 // A concrete class the list does not offer is kept as read and the element
 // is not calculated (error 39), with no steel catalogue bound.
