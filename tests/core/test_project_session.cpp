@@ -827,12 +827,11 @@ TEST_F(Session, ChoicesOutsideTheirListsOpenOnTheSafeSideAndAreTold)
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].headline, "Wartości spoza list wyboru");
     EXPECT_EQ(messages.messages[0].text,
-              "W pliku d.clcm są wartości spoza list wyboru programu. Przyjęto w ich miejsce wartości "
-              "najmniej korzystne dla nośności; element o nieznanym przypadku obliczeniowym zachowano bez "
-              "obliczeń.\n"
+              "W pliku d.clcm są wartości spoza list wyboru programu.\n"
               "\nElement 1 „Element 1”: klasa zaprawy – w pliku 9, przyjęto: M1; sytuacja obliczeniowa – "
               "w pliku 7, przyjęto: trwała; zaprawa przepisana / projektowana – w pliku 3, przyjęto: "
-              "przepisana; usztywnienie pionowe ściany – w pliku 3, przyjęto: brak."
+              "przepisana; usztywnienie pionowe ściany – w pliku 3, przyjęto: brak. Przyjęto to połączenie "
+              "wartości z list, które jest najmniej korzystne dla tego elementu."
               "\nElement 2 „Słup S1”: przypadek obliczeniowy – w pliku 9, nieznany: element zachowano bez obliczeń.");
 }
 
@@ -868,6 +867,86 @@ std::string DamagedExample(const std::string& file, int example, int index,
 }
 
 } // namespace
+
+// A choice outside its list takes, element by element, the value of its
+// list whose check is least favourable, an error above all; the notice names
+// the value taken and why.
+TEST_F(Session, ADamagedChoiceTakesTheValueLeastFavourableForItsElement)
+{
+    const struct {
+        const char* what;
+        int example, index;
+        std::function<void(TCalcInput&)> edit;
+        std::size_t offset;
+        const char* field;
+        const char* taken;
+        u8 error;
+        double fk; // MPa, of a row without error
+    } rows[] = {
+        // Thin-layer mortar, continuous model: the class sets only alpha_c
+        // (600 below M5, 1000 from M5); the stiffer wall draws more joint
+        // moment. M1 gives N1R,d = 329.96 kN, N2R,d = 345.24 kN; M5 less.
+        {"thin-layer class", 1, 2, [](TCalcInput& in) { in.RodzajZaprawy = mtThinLayer; },
+         offsetof(TCalcInput, KlasaZaprawy), "klasa zaprawy", "M5", 0, 0},
+        // The basement wall, aggregate concrete group 1 (K 0.40), f_b 15, M10:
+        // ordinary or lightweight f_k = 0.40 * 15^0.7 * 10^0.3 = 5.313 MPa,
+        // thin-layer 0.40 * 15^0.85 = 3.9970 MPa, the least N_maxR,d.
+        {"mortar kind", 2, 1, {}, offsetof(TCalcInput, RodzajZaprawy), "rodzaj zaprawy", "do cienkich spoin", 0,
+         3.9970},
+        // f_b 5, M10: the least K, 0.25, is aggregate concrete group 4 (the
+        // 10th kind): f_k = 0.25 * 5^0.7 * 10^0.3 = 1.5390 MPa.
+        {"unit kind", 1, 0, [](TCalcInput& in) { in.fb = 5; }, offsetof(TCalcInput, RodzajElementuM),
+         "rodzaj elementu murowego", "pozycja 10 listy", 0, 1.5390},
+        // The laterally loaded wall: the 3rd model has a plate ratio outside
+        // the tables, an error, which is the least favourable outcome.
+        {"wall model", 2, 0, {}, offsetof(TCalcInput, SchematScianyTyp), "schemat statyczny ściany",
+         "pozycja 3 listy", 35, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        messages.messages.clear();
+        DamagedExample(dir.file("x.clcm"), row.example, row.index, row.edit, row.offset, 77);
+        ProjectSession s;
+        ASSERT_TRUE(s.open(dir.file("x.clcm")).ok());
+        EXPECT_TRUE(s.modified());
+        ASSERT_EQ(s.currentIndex(), row.index);
+        EXPECT_EQ(v(s.results().Error), row.error);
+        if (row.fk > 0) {
+            EXPECT_NEAR(s.results().f_k / 1e6, row.fk, 5e-4);
+        }
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_NE(messages.messages[0].text.find(std::string(row.field) + " – w pliku 77, przyjęto: " + row.taken +
+                                                 ". Przyjęto to połączenie wartości z list, które jest najmniej "
+                                                 "korzystne dla tego elementu."),
+                  std::string::npos)
+            << messages.messages[0].text;
+    }
+
+    // The thin-layer wall against each class calculated here: the one taken
+    // has the least capacity, that of M5 (as the fault figures: 257.36 and
+    // 278.87 kN), where M1 would give 329.96 and 345.24 kN.
+    DamagedExample(dir.file("x.clcm"), 1, 2, rows[0].edit, offsetof(TCalcInput, KlasaZaprawy), 6);
+    ProjectSession s;
+    ASSERT_TRUE(s.open(dir.file("x.clcm")).ok());
+    TCalcInput in = BuildExampleProjects()[0].Elements[2].Input;
+    in.RodzajZaprawy = mtThinLayer;
+    double least = 1e300;
+    for (u32 c = 0; c < static_cast<u32>(MortarClassCount); ++c) {
+        in.KlasaZaprawy = c;
+        TTraceLines lines;
+        TCalcResults r;
+        ASSERT_EQ(CalcElement(lines, in, r), 0);
+        least = std::min(least, r.N_1Rd);
+        if (c == 0) {
+            EXPECT_NEAR(r.N_1Rd, 329.96, 0.005);
+            EXPECT_NEAR(r.N_2Rd, 345.24, 0.005);
+        }
+    }
+    EXPECT_EQ(v(s.current().Input.KlasaZaprawy), 2u);
+    EXPECT_EQ(s.results().N_1Rd, least);
+    EXPECT_NEAR(s.results().N_1Rd, 257.36, 0.005);
+    EXPECT_NEAR(s.results().N_2Rd, 278.87, 0.005);
+}
 
 // An element of a case the program does not know is kept as it was read:
 // no verdict, its error names the case byte, the project opens unmodified
