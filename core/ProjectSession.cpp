@@ -93,6 +93,12 @@ void ProjectSession::changeModified(bool modified)
 
 void ProjectSession::setModified(bool modified) { changeModified(modified); }
 
+u8 ProjectSession::missingOf(const TProjectElement& e) const
+{
+    const u8 concrete = e.Input.beton >= static_cast<u32>(ConcreteClassCount) ? cmConcreteClass : 0;
+    return static_cast<u8>(concrete | (missing_ ? missing_(e) : 0));
+}
+
 // The defaults of a new element: the record defaults, the header of a new
 // project, the modulus of the walls above and below from the unit, and the
 // values a new element is shown with.
@@ -227,7 +233,7 @@ TFileResult ProjectSession::replaceFromFile(const std::string& fileName, bool& w
     // Weights stored apart from their dimensions (a file of another program
     // or an older one) become the ones the checks use; repaired choices
     // differ from the file likewise.
-    weightsChanged = !repairs.empty();
+    weightsChanged = std::any_of(repairs.begin(), repairs.end(), [](const TElementRepair& r) { return r.changed(); });
     for (TProjectElement& e : elements_)
         if (KeepSelfWeightsInStep(e.Input)) weightsChanged = true;
 

@@ -46,9 +46,9 @@ public:
     // the 20 doubles of the first slab block and returns true, or returns
     // false when it has none to give.
     using SlabStartHook = std::function<bool(std::array<double, 20>& block)>;
-    // What of the element's concrete class and steel grade cannot be
-    // offered (TMissingChoice bits; 0 when the catalogues know both);
-    // without it both always can.
+    // What of the element's steel grade (and concrete class) the catalogues
+    // cannot offer (TMissingChoice bits); without it every grade can. A
+    // concrete class outside the list is missing whatever it says.
     using ChoicesMissing = std::function<u8(const TProjectElement& element)>;
 
     // A new project of one default element, calculated.
@@ -72,8 +72,8 @@ public:
     // weights computed from the dimensions are brought in step with them;
     // when one differed from the file the project is modified. A comment cut
     // on reading is told at once (the result's cutNotice), and so are the
-    // choices found outside their lists (ChoiceRepairNotice), which also mark
-    // the project modified.
+    // choices found outside their lists (ChoiceRepairNotice); a repaired one
+    // marks the project modified, an unknown case (kept as read) does not.
     TFileResult open(const std::string& fileName);
     // Replaces the project by the file's as a new project (an example): no
     // file name, `name` until the first save, modified since it was never
@@ -216,7 +216,7 @@ private:
     std::unique_ptr<TProjectElement> edit_; // work copy of editCurrent
     SlabStartHook slabStart_;
     ChoicesMissing missing_;
-    u8 missingOf(const TProjectElement& e) const { return missing_ ? missing_(e) : 0; }
+    u8 missingOf(const TProjectElement& e) const;
     std::vector<IProjectObserver*> observers_;
 };
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <new>
 #include <stdexcept>
 
@@ -12,7 +13,11 @@
 #include "core/Cp1250.h"
 #include "core/MessageService.h"
 #include "core/MyUtils.h"
+#include "core/TraceLines.h"
+#include "core/ZunCalc.h"
+#include "core/ZunEditor.h"
 #include "core/ZunFiles.h"
+#include "core/ZunStrings.h"
 
 namespace orv {
 namespace fs = std::filesystem;
@@ -175,15 +180,11 @@ void ConvertRecordV10(const char* record, TProjectElement& e)
 
 namespace {
 
-// A choice of the record (u32) and the value a reader takes for one outside
-// its list: the one the checks read least in the wall's favour (M1, a
-// situation that is not accidental, prescribed mortar, no stiffening, the
-// largest rho_h); where the list has no such order, its last entry.
+// A choice of the record (u32): where it lies, its list's length and names.
 struct ChoiceField {
     std::size_t offset;
     const char* field;
     u32 count;
-    u32 taken;
     const char* const* names; // nullptr: named by their place in the list
 };
 
@@ -196,53 +197,132 @@ constexpr const char* kUnitCategories[] = {"I", "II"};
 constexpr const char* kMortarTypes[] = {"zwykła", "do cienkich spoin", "lekka"};
 constexpr const char* kPierSupports[] = {"brak podparcia", "element żelbetowy", "inny element"};
 
+// The concrete class is no choice of the calculation: one the list does not
+// offer is kept and the element is not calculated.
 constexpr ChoiceField kChoices[] = {
-    {offsetof(TCalcInput, KlasaZaprawy), "klasa zaprawy", MortarClassCount, 0, kMortarClasses},
-    {offsetof(TCalcInput, sytuacja), "sytuacja obliczeniowa", 3, 0, kSituations},
-    {offsetof(TCalcInput, ZaprawaTyp), "zaprawa przepisana / projektowana", 2, 0, kMortarMade},
-    {offsetof(TCalcInput, UsztywnienieSciany), "usztywnienie pionowe ściany", 3, 0, kStiffening},
-    {offsetof(TCalcInput, RodzajKonstrSciany), "usztywnienie przestrzenne", StiffeningKindCount, 2, nullptr},
-    {offsetof(TCalcInput, RodzajStropow), "rodzaj stropów", 2, 1, nullptr},
-    {offsetof(TCalcInput, KategoriaWykRobot), "kategoria wykonania robót", 2, 1, kWorkCategories},
-    {offsetof(TCalcInput, KategoriaWykElementu), "kategoria produkcji elementów murowych", 2, 1, kUnitCategories},
-    {offsetof(TCalcInput, PodpSTyp_x), "podparcie głowicy słupa w kierunku osi y", PierSupportCount, 0, kPierSupports},
-    {offsetof(TCalcInput, PodpSTyp_y), "podparcie głowicy słupa w kierunku osi x", PierSupportCount, 0, kPierSupports},
-    {offsetof(TCalcInput, RodzajElementuM), "rodzaj elementu murowego", MaterialKindCount, MaterialKindCount - 1, nullptr},
-    {offsetof(TCalcInput, RodzajZaprawy), "rodzaj zaprawy", MortarTypeCount, MortarTypeCount - 1, kMortarTypes},
-    {offsetof(TCalcInput, beton), "klasa betonu", ConcreteClassCount, ConcreteClassCount - 1, nullptr},
-    {offsetof(TCalcInput, SchematScianyTyp), "schemat statyczny ściany", WallModelCount, WallModelCount - 1, nullptr},
-    {offsetof(TCalcInput, SchematPlytySciany), "schemat podparcia krawędzi płyty", PlateSupportCaseCount,
-     PlateSupportCaseCount - 1, nullptr},
+    {offsetof(TCalcInput, KlasaZaprawy), "klasa zaprawy", MortarClassCount, kMortarClasses},
+    {offsetof(TCalcInput, sytuacja), "sytuacja obliczeniowa", 3, kSituations},
+    {offsetof(TCalcInput, ZaprawaTyp), "zaprawa przepisana / projektowana", 2, kMortarMade},
+    {offsetof(TCalcInput, UsztywnienieSciany), "usztywnienie pionowe ściany", 3, kStiffening},
+    {offsetof(TCalcInput, RodzajKonstrSciany), "usztywnienie przestrzenne", StiffeningKindCount, nullptr},
+    {offsetof(TCalcInput, RodzajStropow), "rodzaj stropów", 2, nullptr},
+    {offsetof(TCalcInput, KategoriaWykRobot), "kategoria wykonania robót", 2, kWorkCategories},
+    {offsetof(TCalcInput, KategoriaWykElementu), "kategoria produkcji elementów murowych", 2, kUnitCategories},
+    {offsetof(TCalcInput, PodpSTyp_x), "podparcie głowicy słupa w kierunku osi y", PierSupportCount, kPierSupports},
+    {offsetof(TCalcInput, PodpSTyp_y), "podparcie głowicy słupa w kierunku osi x", PierSupportCount, kPierSupports},
+    {offsetof(TCalcInput, RodzajElementuM), "rodzaj elementu murowego", MaterialKindCount, nullptr},
+    {offsetof(TCalcInput, RodzajZaprawy), "rodzaj zaprawy", MortarTypeCount, kMortarTypes},
+    {offsetof(TCalcInput, SchematScianyTyp), "schemat statyczny ściany", WallModelCount, nullptr},
+    {offsetof(TCalcInput, SchematPlytySciany), "schemat podparcia krawędzi płyty", PlateSupportCaseCount, nullptr},
 };
 
-std::string choiceName(const ChoiceField& c, u32 value)
+std::string choiceName(std::size_t offset, u32 value)
 {
-    if (c.names) return c.names[value];
+    for (const ChoiceField& c : kChoices)
+        if (c.offset == offset && c.names) return c.names[value];
     return "pozycja " + std::to_string(value + 1) + " listy";
+}
+
+u32 readChoice(const TCalcInput& in, std::size_t offset)
+{
+    u32 value;
+    std::memcpy(&value, reinterpret_cast<const char*>(&in) + offset, sizeof value);
+    return value;
+}
+
+void writeChoice(TCalcInput& in, std::size_t offset, u32 value)
+{
+    std::memcpy(reinterpret_cast<char*>(&in) + offset, &value, sizeof value);
+}
+
+// How unfavourable the element's calculation is: an error above every
+// utilisation, else the governing utilisation.
+double unfavourability(TTraceLines& lines, const TCalcInput& in)
+{
+    TCalcResults results;
+    if (CalcElement(lines, in, results) != 0) return std::numeric_limits<double>::infinity();
+    return GoverningUtilisation(in, results);
 }
 
 } // namespace
 
-bool TElementRepair::leftOut() const
+bool TElementRepair::changed() const
 {
-    return std::any_of(choices.begin(), choices.end(), [](const TChoiceRepair& c) { return c.taken.empty(); });
+    return std::any_of(choices.begin(), choices.end(), [](const TChoiceRepair& c) { return !c.taken.empty(); });
+}
+
+TRepairBasis TakeLeastFavourableChoices(TCalcInput& in, std::vector<TChoiceRepair>& repairs)
+{
+    std::vector<TChoiceRepair*> fields;
+    for (TChoiceRepair& r : repairs)
+        if (r.count > 0) fields.push_back(&r);
+    TRepairBasis basis = TRepairBasis::NotCalculated;
+    if (in.Case < CalcCaseCount && !fields.empty()) {
+        // Calculated as the session calculates it: the weights of its dimensions.
+        TCalcInput work = in;
+        KeepSelfWeightsInStep(work);
+        TTraceLines lines;
+        lines.setRead(false);
+        std::size_t combinations = 1;
+        for (const TChoiceRepair* f : fields) combinations = std::min(combinations * f->count, MaxRepairCombinations + 1);
+        std::vector<u32> best(fields.size(), 0);
+        double worst = -1;
+        // Tries each value of field k with the others as `best` holds them;
+        // true when one is less favourable than every value tried before.
+        auto tryField = [&](std::size_t k) {
+            bool worse = false;
+            for (u32 value = 0; value < fields[k]->count; ++value) {
+                for (std::size_t i = 0; i < fields.size(); ++i)
+                    writeChoice(work, fields[i]->offset, i == k ? value : best[i]);
+                const double u = unfavourability(lines, work);
+                if (u > worst) {
+                    worst = u;
+                    best[k] = value;
+                    worse = true;
+                }
+            }
+            return worse;
+        };
+        if (combinations <= MaxRepairCombinations) {
+            basis = TRepairBasis::LeastFavourable;
+            // Every combination in the lists' order: the first of equal ones is kept.
+            std::vector<u32> at(fields.size(), 0);
+            for (std::size_t n = 0; n < combinations; ++n) {
+                for (std::size_t i = 0; i < fields.size(); ++i) writeChoice(work, fields[i]->offset, at[i]);
+                const double u = unfavourability(lines, work);
+                if (u > worst) {
+                    worst = u;
+                    best = at;
+                    if (std::isinf(worst)) break;
+                }
+                for (std::size_t i = 0; i < fields.size() && ++at[i] == fields[i]->count; ++i) at[i] = 0;
+            }
+        } else {
+            basis = TRepairBasis::Searched;
+            // Field after field, round after round, until no value is less
+            // favourable; an error ends the search, nothing is worse.
+            bool worse = true;
+            for (int round = 0; worse && round < 8 && !std::isinf(worst); ++round) {
+                worse = false;
+                for (std::size_t k = 0; k < fields.size(); ++k) worse = tryField(k) || worse;
+            }
+        }
+        for (std::size_t i = 0; i < fields.size(); ++i) writeChoice(in, fields[i]->offset, best[i]);
+    }
+    for (TChoiceRepair* f : fields) f->taken = choiceName(f->offset, readChoice(in, f->offset));
+    return basis;
 }
 
 void SanitizeCalcInput(TCalcInput& in, std::vector<TChoiceRepair>* repairs)
 {
-    // A case has no reading in the wall's favour or against it: the reader
-    // leaves such an element out. Any case keeps the record drawable.
-    if (in.Case >= CalcCaseCount) {
-        if (repairs) repairs->push_back({"przypadek obliczeniowy", in.Case, {}});
-        in.Case = ccWallVerticalHinged;
-    }
-    char* bytes = reinterpret_cast<char*>(&in);
+    // A case has no value in the wall's favour or against it: it is kept as
+    // held, and the element is not calculated.
+    if (in.Case >= CalcCaseCount && repairs)
+        repairs->push_back({"przypadek obliczeniowy", in.Case, {}, offsetof(TCalcInput, Case), 0});
     for (const ChoiceField& c : kChoices) {
-        u32 value;
-        std::memcpy(&value, bytes + c.offset, sizeof value);
-        if (value < c.count) continue;
-        if (repairs) repairs->push_back({c.field, value, choiceName(c, c.taken)});
-        std::memcpy(bytes + c.offset, &c.taken, sizeof c.taken);
+        if (readChoice(in, c.offset) < c.count) continue;
+        if (repairs) repairs->push_back({c.field, readChoice(in, c.offset), {}, c.offset, c.count});
+        writeChoice(in, c.offset, 0);
     }
     in.LiczbaOkien = within(in.LiczbaOkien, 0, MaxOpenings);
     in.LiczbaSilSkup = within(in.LiczbaSilSkup, 1, MaxConcentratedLoads);
@@ -352,36 +432,6 @@ int ProjectFileVersion(const std::string& fileName)
 
 namespace {
 
-// Leaves out of `read` the elements whose repairs say so; element 0's
-// header, version, count and current index go to the first one kept, the
-// current index to the element kept at or before it. False when none is kept.
-bool leaveOutElements(TElementList& read, const std::vector<TElementRepair>& repairs)
-{
-    std::vector<bool> out(read.size(), false);
-    for (const TElementRepair& r : repairs) out[static_cast<std::size_t>(r.index)] = r.leftOut();
-    if (std::find(out.begin(), out.end(), true) == out.end()) return true;
-    const int current = read[0].Current;
-    constexpr std::size_t stampBytes = offsetof(TProjectElement, Current) + sizeof(i32);
-    char stamp[stampBytes];
-    std::memcpy(stamp, bytesOf(read[0]), stampBytes);
-    const TProjectHeader header = read[0].Header;
-    std::size_t kept = 0;
-    int keptCurrent = 0;
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        if (out[i]) continue;
-        if (static_cast<int>(i) <= current) keptCurrent = static_cast<int>(kept);
-        if (kept != i) read[kept] = read[i];
-        ++kept;
-    }
-    if (kept == 0) return false;
-    read.resize(kept);
-    std::memcpy(bytesOf(read[0]), stamp, stampBytes);
-    read[0].Header = header;
-    read[0].Count = static_cast<i32>(kept);
-    read[0].Current = keptCurrent;
-    return true;
-}
-
 // `read` is the list read into; on success it holds what `elements` held.
 TFileResult loadProject(const std::string& fileName, const std::string& shown, TElementList& elements,
                         std::vector<std::string>& comments, TElementList& read,
@@ -432,14 +482,13 @@ TFileResult loadProject(const std::string& fileName, const std::string& shown, T
             }
             choices.clear();
             SanitizeProjectElement(block[i], &choices);
-            if (!choices.empty())
-                repairs.push_back({static_cast<int>(first + i), block[i].Name.str(), choices});
+            if (choices.empty()) continue;
+            const TRepairBasis basis = TakeLeastFavourableChoices(block[i].Input, choices);
+            repairs.push_back({static_cast<int>(first + i), block[i].Name.str(), choices, basis});
         }
     }
     read[0].Count = count;
     read[0].Current = within(read[0].Current, 0, count - 1);
-    if (!leaveOutElements(read, repairs))
-        return {TFileStatus::ReadFailed, "Błąd odczytu pliku!", ChoiceRepairNotice(shown, repairs), {}};
 
     // Of the comment only its first MaxCommentBytes are read; a cut is told.
     const std::size_t tail = static_cast<std::size_t>(count) * recordSize;
@@ -463,9 +512,7 @@ std::string ChoiceRepairNotice(const std::string& shownName, const std::vector<T
     // Enough elements to see what the file holds; a file damaged throughout
     // is not listed to its end.
     constexpr std::size_t listed = 20;
-    std::string text = "W pliku " + shownName +
-                       " są wartości spoza list wyboru programu. Przyjęto w ich miejsce wartości najmniej "
-                       "korzystne dla nośności; element o nieznanym przypadku obliczeniowym pominięto.\n";
+    std::string text = "W pliku " + shownName + " są wartości spoza list wyboru programu.\n";
     for (std::size_t k = 0; k < std::min(listed, repairs.size()); ++k) {
         const TElementRepair& r = repairs[k];
         text += "\nElement " + std::to_string(r.index + 1) + " „" + r.name + "”: ";
@@ -473,9 +520,22 @@ std::string ChoiceRepairNotice(const std::string& shownName, const std::vector<T
             const TChoiceRepair& ch = r.choices[c];
             if (c > 0) text += "; ";
             text += ch.field + " – w pliku " + std::to_string(ch.held) + ", ";
-            text += ch.taken.empty() ? "element pominięto" : "przyjęto: " + ch.taken;
+            text += ch.taken.empty() ? "nieznany: element zachowano bez obliczeń" : "przyjęto: " + ch.taken;
         }
         text += ".";
+        if (!r.changed()) continue;
+        switch (r.basis) {
+        case TRepairBasis::LeastFavourable:
+            text += " Przyjęto to połączenie wartości z list, które jest najmniej korzystne dla tego elementu.";
+            break;
+        case TRepairBasis::Searched:
+            text += " Połączeń wartości z list jest zbyt wiele, by obliczyć wszystkie: przyjęto najmniej korzystne "
+                    "znalezione, pole po polu – sprawdź te wartości.";
+            break;
+        case TRepairBasis::NotCalculated:
+            text += " Element nie jest obliczany: przyjęto pierwsze pozycje list.";
+            break;
+        }
     }
     if (repairs.size() > listed)
         text += "\nPodobnie w dalszych elementach: " + std::to_string(repairs.size() - listed) + ".";

@@ -22,11 +22,21 @@ constexpr int MaxProjectElements = 10000;
 
 // A choice a record held outside its list: the field as the engineer knows
 // it, the value held and the one taken for it (UTF-8); `taken` is empty for
-// a choice that no value can stand for (the case).
+// the case, which is kept as held. `offset` and `count` place the choice in
+// TCalcInput and size its list.
 struct TChoiceRepair {
     std::string field;
     u32 held = 0;
     std::string taken;
+    std::size_t offset = 0;
+    u32 count = 0;
+};
+
+// How the values taken for an element's choices were found.
+enum class TRepairBasis {
+    LeastFavourable, // every combination of the lists' values calculated
+    Searched,        // too many combinations: field by field until none is worse
+    NotCalculated,   // a case the program does not know: the lists' first values
 };
 
 // The choices of one element a reader repaired.
@@ -34,9 +44,14 @@ struct TElementRepair {
     int index = 0;    // the element's place in the file, from 0
     std::string name; // UTF-8
     std::vector<TChoiceRepair> choices;
-    // A choice no value stands for: the reader leaves the element out.
-    bool leftOut() const;
+    TRepairBasis basis = TRepairBasis::LeastFavourable;
+    // Whether a value of the element was changed (a case alone is kept).
+    bool changed() const;
 };
+
+// The most combinations of the damaged choices' values calculated for one
+// element; beyond it the values are searched field by field.
+constexpr std::size_t MaxRepairCombinations = 4096;
 
 // Stored record size of a project-file version (10..13), 0 for any other.
 std::size_t ProjectRecordSize(int version);
@@ -60,9 +75,8 @@ TFileResult LoadProjectFile(const std::string& fileName, TElementList& elements,
 // on success `spare` holds what `elements` held. A caller that keeps the
 // spare reads its next file into memory it already has instead of memory
 // new to the process, which takes a page fault a page.
-// Elements with a choice no value stands for are left out (the rest is
-// read; a file of no other element is refused); every repaired choice is
-// added to `repairs` when it is given.
+// Choices outside their lists are repaired (TakeLeastFavourableChoices) and,
+// when `repairs` is given, told there element by element.
 TFileResult LoadProjectFile(const std::string& fileName, TElementList& elements,
                             std::vector<std::string>& comments, TElementList& spare,
                             std::vector<TElementRepair>* repairs = nullptr);
@@ -111,11 +125,14 @@ void ConvertRecordV12(const char* record, TProjectElement& e);
 
 // Brings every enumeration, count and text length of a record read from a
 // file into its range; a sound record is left byte for byte as it is. A
-// choice outside its list is taken as the value the checks read least in
-// the wall's favour (mortar M1, a situation that is not accidental,
-// prescribed mortar, no stiffening, ...) and, when `repairs` is given,
-// told there.
+// choice outside its list is taken as its list's first value and, when
+// `repairs` is given, told there; a case outside 0..5 is kept and told.
 void SanitizeCalcInput(TCalcInput& in, std::vector<TChoiceRepair>* repairs = nullptr);
+// Takes for the repaired choices of a sanitized record the values of their
+// lists whose calculation is least favourable: the highest governing
+// utilisation, an error above all. An element of a case the program does
+// not know keeps the first values. Sets each `taken`.
+TRepairBasis TakeLeastFavourableChoices(TCalcInput& in, std::vector<TChoiceRepair>& repairs);
 void SanitizeProjectHeader(TProjectHeader& h);
 void SanitizeProjectElement(TProjectElement& e, std::vector<TChoiceRepair>* repairs = nullptr);
 

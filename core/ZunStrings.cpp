@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "core/MyUtils.h"
 #include "core/ZunCaseSetup.h"
@@ -9,10 +11,20 @@
 
 namespace orv {
 
+namespace {
+// The utilisations of the conditions checked while GoverningUtilisation listens.
+thread_local std::vector<double>* checkedUtilisations = nullptr;
+} // namespace
+
 TColor CheckColor(double a, double b)
 {
     // A value that is no finite number never meets a condition.
-    return std::isfinite(a) && std::isfinite(b) && a <= b ? clNavy : clRed;
+    const bool met = std::isfinite(a) && std::isfinite(b) && a <= b;
+    if (checkedUtilisations) {
+        const double inf = std::numeric_limits<double>::infinity();
+        checkedUtilisations->push_back(!std::isfinite(a) || !std::isfinite(b) ? inf : b > 0 ? a / b : met ? 0 : inf);
+    }
+    return met ? clNavy : clRed;
 }
 
 std::string RelationSign(double a, double b)
@@ -679,6 +691,11 @@ int DecimalsThatPart(double a, double b, int decimals)
 void ErrorCauseLines(SheetWriter& w, u8 error, const TCalcInput& in, const TCalcResults& r)
 {
     switch (error) {
+    case ceUnknownCase:
+        w.heading("Przypadek obliczeniowy zapisany w pliku jako " + std::to_string(in.Case) +
+                      " – program zna przypadki od 0 do " + std::to_string(CalcCaseCount - 1) + ".",
+                  clRed);
+        break;
     case ceNotOffered:
         // what is missing, in words: no number of any calculation
         if (r.Missing & cmConcreteClass)
@@ -756,6 +773,16 @@ void BuildResultsReport(int headingX, int bodyX, int columnX, const TCalcInput& 
     }
     w.finish();
     if (sheet.Count < 1) sheet.Count = 1;
+}
+
+double GoverningUtilisation(const TCalcInput& input, const TCalcResults& results)
+{
+    std::vector<double> utilisations;
+    TReportSheet sheet;
+    checkedUtilisations = &utilisations;
+    BuildResultsReport(1, 2, 3, input, results, sheet);
+    checkedUtilisations = nullptr;
+    return utilisations.empty() ? 0 : *std::max_element(utilisations.begin(), utilisations.end());
 }
 
 void DesignSituationLines(int headingX, int bodyX, int columnX, const TCalcInput& input,

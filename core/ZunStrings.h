@@ -63,6 +63,10 @@ void BuildInputReport(int headingX, int bodyX, int columnX, const TCalcInput& in
 // The capacity conditions of the element's case (line 1 stays empty).
 void BuildResultsReport(int headingX, int bodyX, int columnX, const TCalcInput& input,
                         const TCalcResults& results, TReportSheet& sheet);
+// The largest a / b of the conditions a <= b the results report checks
+// (infinite for one that does not compare or b <= 0 < a); 0 when it checks
+// none, as of an error.
+double GoverningUtilisation(const TCalcInput& input, const TCalcResults& results);
 // Design situation, execution category and the partial factor of the masonry.
 void DesignSituationLines(int headingX, int bodyX, int columnX, const TCalcInput& input,
                           const TCalcResults& results, TReportSheet& sheet);

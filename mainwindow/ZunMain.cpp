@@ -150,13 +150,10 @@ TVelkor2::TVelkor2(QWidget* parent)
     // The steel grades: the built-in rows and the user's own file, if any
     // (the program folder's until the user has one).
     LoadSteelCatalogue(steel_);
-    // A verdict needs a concrete class and a steel grade the lists offer.
-    session_->setChoicesMissing([this](const TProjectElement& e) {
-        const u32 concrete = e.Input.beton;
-        u8 missing = 0;
-        if (concrete >= static_cast<u32>(ConcreteClassCount)) missing |= cmConcreteClass;
-        if (steel_.GetIndexOfPN99(e.Input.stal.Znak.str()) < 0) missing |= cmSteelGrade;
-        return missing;
+    // A verdict needs a steel grade the catalogue offers (the session
+    // itself asks for a concrete class of its list).
+    session_->setChoicesMissing([this](const TProjectElement& e) -> u8 {
+        return steel_.GetIndexOfPN99(e.Input.stal.Znak.str()) < 0 ? cmSteelGrade : 0;
     });
     session_->addObserver(this);
     elementSource_ = std::make_unique<SessionElementSource>(*session_);

@@ -576,18 +576,20 @@ TEST_F(ProjectFile, OutOfRangeValuesAreRepairedAndSoundOnesKept)
     const TCalcInput& r = back[1].Input;
     EXPECT_EQ(v(r.LiczbaOkien), 0);
     EXPECT_EQ(v(r.LiczbaSilSkup), 3);
-    EXPECT_EQ(v(r.RodzajElementuM), 12u);
-    EXPECT_EQ(v(r.KlasaZaprawy), 0u);
-    EXPECT_EQ(v(r.RodzajZaprawy), 2u);
-    EXPECT_EQ(v(r.KategoriaWykRobot), 1u);
-    EXPECT_EQ(v(r.sytuacja), 0u);
-    EXPECT_EQ(v(r.beton), 8u);
-    EXPECT_EQ(v(r.SchematScianyTyp), 8u);
-    EXPECT_EQ(v(r.SchematPlytySciany), 11u);
-    EXPECT_EQ(v(r.PodpSTyp_x), 0u);
-    EXPECT_EQ(v(r.PodpSTyp_y), 0u);
-    EXPECT_EQ(v(r.UsztywnienieSciany), 0u);
-    EXPECT_EQ(v(r.RodzajKonstrSciany), 2u);
+    // Choices take values of their lists (the element's least favourable);
+    // the concrete class is kept as read, for the session to refuse.
+    EXPECT_LT(v(r.RodzajElementuM), u32(MaterialKindCount));
+    EXPECT_LT(v(r.KlasaZaprawy), u32(MortarClassCount));
+    EXPECT_LT(v(r.RodzajZaprawy), u32(MortarTypeCount));
+    EXPECT_LT(v(r.KategoriaWykRobot), 2u);
+    EXPECT_LT(v(r.sytuacja), 3u);
+    EXPECT_EQ(v(r.beton), 9u);
+    EXPECT_LT(v(r.SchematScianyTyp), 9u);
+    EXPECT_LT(v(r.SchematPlytySciany), 12u);
+    EXPECT_LT(v(r.PodpSTyp_x), 3u);
+    EXPECT_LT(v(r.PodpSTyp_y), 3u);
+    EXPECT_LT(v(r.UsztywnienieSciany), 3u);
+    EXPECT_LT(v(r.RodzajKonstrSciany), 3u);
     EXPECT_EQ(v(r.MsdxDef), 7);
     EXPECT_EQ(v(r.stal.Klasa), 0);
     EXPECT_EQ(v(r.stal.Znak.Len), 20);
@@ -644,7 +646,6 @@ namespace {
 void expectInRange(const TProjectElement& e)
 {
     const TCalcInput& in = e.Input;
-    EXPECT_LT(v(in.Case), CalcCaseCount);
     EXPECT_GE(v(in.LiczbaOkien), 0);
     EXPECT_LE(v(in.LiczbaOkien), MaxOpenings);
     EXPECT_GE(v(in.LiczbaSilSkup), 1);
@@ -652,7 +653,6 @@ void expectInRange(const TProjectElement& e)
     EXPECT_LT(v(in.RodzajElementuM), u32(MaterialKindCount));
     EXPECT_LT(v(in.KlasaZaprawy), u32(MortarClassCount));
     EXPECT_LT(v(in.KategoriaWykRobot), 2u);
-    EXPECT_LT(v(in.beton), u32(ConcreteClassCount));
     EXPECT_LT(v(in.SchematPlytySciany), 12u);
     EXPECT_LE(v(in.stal.Znak.Len), 20);
     EXPECT_GE(v(e.Loads.StoreyCount), 1);

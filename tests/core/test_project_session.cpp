@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "core/CommonParamsUnit.h"
@@ -22,6 +23,7 @@
 #include "core/ZunStrings.h"
 #include "tests/core/support/CalcSupport.h"
 #include "tests/core/support/TestSupport.h"
+#include "tools/ExampleProjects.h"
 
 using namespace orv;
 using orvtest::MessageRecorder;
@@ -791,11 +793,12 @@ TEST_F(Session, AGradeNotOfferedShowsNoNumberOfAnotherCalculation)
 
 // A damaged file: a choice outside its list is read the way least in the
 // wall's favour and told element by element; an element of an unknown case
-// is left out and the rest opens. A sound file opens unmodified.
+// is kept. A sound file opens unmodified.
 TEST_F(Session, ChoicesOutsideTheirListsOpenOnTheSafeSideAndAreTold)
 {
     ProjectSession s;
     s.addElement("Słup S1", "", ccColumn);
+    s.setCurrent(0);
     ASSERT_TRUE(s.save(dir.file("d.clcm")).ok());
     ASSERT_TRUE(s.open(dir.file("d.clcm")).ok());
     EXPECT_FALSE(s.modified());
@@ -812,7 +815,7 @@ TEST_F(Session, ChoicesOutsideTheirListsOpenOnTheSafeSideAndAreTold)
     WriteFileBytes(dir.file("d.clcm"), file);
 
     ASSERT_TRUE(s.open(dir.file("d.clcm")).ok());
-    EXPECT_EQ(s.count(), 1);
+    EXPECT_EQ(s.count(), 2);
     EXPECT_EQ(s.current().Name.str(), "Element 1");
     EXPECT_TRUE(s.modified());
     // Ceramic group 1, f_b 10 MPa, M1: f_k = 0.45 * 10^0.7 * 1^0.3 = 2.2553 MPa;
@@ -824,12 +827,189 @@ TEST_F(Session, ChoicesOutsideTheirListsOpenOnTheSafeSideAndAreTold)
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].headline, "Wartości spoza list wyboru");
     EXPECT_EQ(messages.messages[0].text,
-              "W pliku d.clcm są wartości spoza list wyboru programu. Przyjęto w ich miejsce wartości "
-              "najmniej korzystne dla nośności; element o nieznanym przypadku obliczeniowym pominięto.\n"
+              "W pliku d.clcm są wartości spoza list wyboru programu.\n"
               "\nElement 1 „Element 1”: klasa zaprawy – w pliku 9, przyjęto: M1; sytuacja obliczeniowa – "
               "w pliku 7, przyjęto: trwała; zaprawa przepisana / projektowana – w pliku 3, przyjęto: "
-              "przepisana; usztywnienie pionowe ściany – w pliku 3, przyjęto: brak."
-              "\nElement 2 „Słup S1”: przypadek obliczeniowy – w pliku 9, element pominięto.");
+              "przepisana; usztywnienie pionowe ściany – w pliku 3, przyjęto: brak. Przyjęto to połączenie "
+              "wartości z list, które jest najmniej korzystne dla tego elementu."
+              "\nElement 2 „Słup S1”: przypadek obliczeniowy – w pliku 9, nieznany: element zachowano bez obliczeń.");
+}
+
+namespace {
+
+// Example 1 or 2 written by the project writer, element `index` current
+// and `edit` applied to it; its bytes.
+std::string ExampleFile(const std::string& file, int example, int index,
+                        const std::function<void(TCalcInput&)>& edit = {})
+{
+    TExampleProject p = BuildExampleProjects()[static_cast<std::size_t>(example - 1)];
+    if (edit) edit(p.Elements[static_cast<std::size_t>(index)].Input);
+    EXPECT_TRUE(SaveProjectFile(file, p.Elements, static_cast<int>(p.Elements.size()), index, p.Comments).ok());
+    return ReadFileBytes(file);
+}
+
+// Lays `value` at `offset` of the input of element `index` in the file's bytes.
+template <typename T>
+void Patch(std::string& bytes, int index, std::size_t offset, T value)
+{
+    const std::size_t at = static_cast<std::size_t>(index) * sizeof(TProjectElement) + offsetof(TProjectElement, Input);
+    std::memcpy(bytes.data() + at + offset, &value, sizeof value);
+}
+
+// The example file with the u32 `value` at `offset` of element `index`.
+std::string DamagedExample(const std::string& file, int example, int index,
+                           const std::function<void(TCalcInput&)>& edit, std::size_t offset, u32 value)
+{
+    std::string bytes = ExampleFile(file, example, index, edit);
+    Patch(bytes, index, offset, value);
+    WriteFileBytes(file, bytes);
+    return bytes;
+}
+
+} // namespace
+
+// A choice outside its list takes, element by element, the value of its
+// list whose check is least favourable, an error above all; the notice names
+// the value taken and why.
+TEST_F(Session, ADamagedChoiceTakesTheValueLeastFavourableForItsElement)
+{
+    const struct {
+        const char* what;
+        int example, index;
+        std::function<void(TCalcInput&)> edit;
+        std::size_t offset;
+        const char* field;
+        const char* taken;
+        u8 error;
+        double fk; // MPa, of a row without error
+    } rows[] = {
+        // Thin-layer mortar, continuous model: the class sets only alpha_c
+        // (600 below M5, 1000 from M5); the stiffer wall draws more joint
+        // moment. M1 gives N1R,d = 329.96 kN, N2R,d = 345.24 kN; M5 less.
+        {"thin-layer class", 1, 2, [](TCalcInput& in) { in.RodzajZaprawy = mtThinLayer; },
+         offsetof(TCalcInput, KlasaZaprawy), "klasa zaprawy", "M5", 0, 0},
+        // The basement wall, aggregate concrete group 1 (K 0.40), f_b 15, M10:
+        // ordinary or lightweight f_k = 0.40 * 15^0.7 * 10^0.3 = 5.313 MPa,
+        // thin-layer 0.40 * 15^0.85 = 3.9970 MPa, the least N_maxR,d.
+        {"mortar kind", 2, 1, {}, offsetof(TCalcInput, RodzajZaprawy), "rodzaj zaprawy", "do cienkich spoin", 0,
+         3.9970},
+        // f_b 5, M10: the least K, 0.25, is aggregate concrete group 4 (the
+        // 10th kind): f_k = 0.25 * 5^0.7 * 10^0.3 = 1.5390 MPa.
+        {"unit kind", 1, 0, [](TCalcInput& in) { in.fb = 5; }, offsetof(TCalcInput, RodzajElementuM),
+         "rodzaj elementu murowego", "pozycja 10 listy", 0, 1.5390},
+        // The laterally loaded wall: the 3rd model has a plate ratio outside
+        // the tables, an error, which is the least favourable outcome.
+        {"wall model", 2, 0, {}, offsetof(TCalcInput, SchematScianyTyp), "schemat statyczny ściany",
+         "pozycja 3 listy", 35, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        messages.messages.clear();
+        DamagedExample(dir.file("x.clcm"), row.example, row.index, row.edit, row.offset, 77);
+        ProjectSession s;
+        ASSERT_TRUE(s.open(dir.file("x.clcm")).ok());
+        EXPECT_TRUE(s.modified());
+        ASSERT_EQ(s.currentIndex(), row.index);
+        EXPECT_EQ(v(s.results().Error), row.error);
+        if (row.fk > 0) {
+            EXPECT_NEAR(s.results().f_k / 1e6, row.fk, 5e-4);
+        }
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_NE(messages.messages[0].text.find(std::string(row.field) + " – w pliku 77, przyjęto: " + row.taken +
+                                                 ". Przyjęto to połączenie wartości z list, które jest najmniej "
+                                                 "korzystne dla tego elementu."),
+                  std::string::npos)
+            << messages.messages[0].text;
+    }
+
+    // The thin-layer wall against each class calculated here: the one taken
+    // has the least capacity, that of M5 (as the fault figures: 257.36 and
+    // 278.87 kN), where M1 would give 329.96 and 345.24 kN.
+    DamagedExample(dir.file("x.clcm"), 1, 2, rows[0].edit, offsetof(TCalcInput, KlasaZaprawy), 6);
+    ProjectSession s;
+    ASSERT_TRUE(s.open(dir.file("x.clcm")).ok());
+    TCalcInput in = BuildExampleProjects()[0].Elements[2].Input;
+    in.RodzajZaprawy = mtThinLayer;
+    double least = 1e300;
+    for (u32 c = 0; c < static_cast<u32>(MortarClassCount); ++c) {
+        in.KlasaZaprawy = c;
+        TTraceLines lines;
+        TCalcResults r;
+        ASSERT_EQ(CalcElement(lines, in, r), 0);
+        least = std::min(least, r.N_1Rd);
+        if (c == 0) {
+            EXPECT_NEAR(r.N_1Rd, 329.96, 0.005);
+            EXPECT_NEAR(r.N_2Rd, 345.24, 0.005);
+        }
+    }
+    EXPECT_EQ(v(s.current().Input.KlasaZaprawy), 2u);
+    EXPECT_EQ(s.results().N_1Rd, least);
+    EXPECT_NEAR(s.results().N_1Rd, 257.36, 0.005);
+    EXPECT_NEAR(s.results().N_2Rd, 278.87, 0.005);
+}
+
+// An element of a case the program does not know is kept as it was read:
+// no verdict, its error names the case byte, the project opens unmodified
+// and saves it back byte for byte; so does a file of only such elements.
+TEST_F(Session, AnElementOfAnUnknownCaseIsKeptWithNoVerdict)
+{
+    const struct {
+        const char* what;
+        std::vector<int> unknown; // elements of example 2 given case byte 9
+    } rows[] = {{"one of three", {1}}, {"every one", {0, 1, 2}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        messages.messages.clear();
+        std::string file = ExampleFile(dir.file("u.clcm"), 2, row.unknown.back());
+        for (int k : row.unknown) Patch(file, k, offsetof(TCalcInput, Case), u8{9});
+        WriteFileBytes(dir.file("u.clcm"), file);
+
+        ProjectSession s;
+        ASSERT_TRUE(s.open(dir.file("u.clcm")).ok());
+        EXPECT_EQ(s.count(), 3);
+        EXPECT_FALSE(s.modified());
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_NE(messages.messages[0].text.find("Element 2 „" + s.element(1).Name.str() +
+                                                 "”: przypadek obliczeniowy – w pliku 9, nieznany: element "
+                                                 "zachowano bez obliczeń."),
+                  std::string::npos);
+        const int stored = s.currentIndex();
+        s.setCurrent(1);
+        EXPECT_EQ(s.verdict(), TVerdict::Error);
+        EXPECT_EQ(v(s.results().Error), ceUnknownCase);
+        TReportSheet sheet;
+        const int from = BuildResultsSheet(true, s.current().Input, s.results(), sheet);
+        std::string text;
+        for (int i = from; i <= sheet.Count; ++i) text += sheet.Line(i).text() + "\n";
+        EXPECT_EQ(text, "Uwaga błąd!\nNie obliczono elementu – program nie zna jego przypadku obliczeniowego.\n"
+                        "Przypadek obliczeniowy zapisany w pliku jako 9 – program zna przypadki od 0 do 5.\n");
+
+        s.setCurrent(stored);
+        ASSERT_TRUE(s.save(dir.file("u2.clcm")).ok());
+        EXPECT_EQ(ReadFileBytes(dir.file("u2.clcm")), file);
+        // Given a case, the element is calculated.
+        ASSERT_TRUE(s.setCase(ccWallVerticalHinged));
+        EXPECT_NE(s.verdict(), TVerdict::Error);
+    }
+}
+
+// A concrete class the list does not offer is kept as read and the element
+// is not calculated (error 39), with no steel catalogue bound.
+TEST_F(Session, AConcreteClassOutsideItsListIsKeptWithNoVerdict)
+{
+    for (const u32 concrete : {9u, 200u}) {
+        messages.messages.clear();
+        const std::string file = DamagedExample(dir.file("b.clcm"), 1, 0, {}, offsetof(TCalcInput, beton), concrete);
+        ProjectSession s;
+        ASSERT_TRUE(s.open(dir.file("b.clcm")).ok());
+        EXPECT_FALSE(s.modified());
+        EXPECT_TRUE(messages.messages.empty());
+        EXPECT_EQ(s.verdict(), TVerdict::Error);
+        EXPECT_EQ(v(s.results().Error), ceNotOffered);
+        EXPECT_EQ(v(s.results().Missing), cmConcreteClass);
+        ASSERT_TRUE(s.save(dir.file("b2.clcm")).ok());
+        EXPECT_EQ(ReadFileBytes(dir.file("b2.clcm")), file);
+    }
 }
 
 // A new element of every case, added as the user adds one, calculates at

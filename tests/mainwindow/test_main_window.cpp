@@ -539,6 +539,34 @@ TEST_F(MainWindow, ABadNumberIsRefusedAndNothingStored)
     EXPECT_EQ(dialogs, 0);
 }
 
+// An element of a case the program does not know (a damaged file) opens
+// with no case chosen in the list and its error shown; choosing a case
+// calculates it.
+TEST_F(MainWindow, AnElementOfAnUnknownCaseShowsNoCaseAndItsError)
+{
+    std::string bytes = orvtest::ReadFileBytes(ORV_BUILD_DIR "/Przykład 1.clcm");
+    const std::size_t second = sizeof(TProjectElement);
+    bytes[second + offsetof(TProjectElement, Input) + offsetof(TCalcInput, Case)] = 9;
+    const i32 current = 1;
+    std::memcpy(bytes.data() + offsetof(TProjectElement, Current), &current, sizeof current);
+    orvtest::WriteFileBytes(scratch.file("u.clcm"), bytes);
+
+    ASSERT_TRUE(window->OpenProject(QString::fromStdString(scratch.file("u.clcm"))));
+    ASSERT_EQ(window->session().currentIndex(), 1);
+    EXPECT_FALSE(window->session().modified());
+    auto* cases = window->findChild<QComboBox*>("tryb1");
+    ASSERT_NE(cases, nullptr);
+    EXPECT_EQ(cases->currentIndex(), -1);
+    EXPECT_EQ(verdict(), static_cast<int>(TVerdict::Error));
+    EXPECT_TRUE(resultsText().contains("Przypadek obliczeniowy zapisany w pliku jako 9")) << resultsText().toStdString();
+
+    cases->setCurrentIndex(ccWallVerticalHinged);
+    emit cases->activated(ccWallVerticalHinged);
+    EXPECT_EQ(window->session().current().Input.Case, ccWallVerticalHinged);
+    EXPECT_NE(verdict(), static_cast<int>(TVerdict::Error));
+    EXPECT_TRUE(window->session().modified());
+}
+
 TEST_F(MainWindow, SaveAndReopenGiveTheSameRecords)
 {
     window->N1PrzykladClick(1);
