@@ -53,7 +53,8 @@ void TAddPosDlg::setData(const TElementNameData& data)
     name_->setText(data.name);
     cases_->clear();
     cases_->addItems(data.cases);
-    cases_->setCurrentIndex(data.caseIndex >= 0 && data.caseIndex < cases_->count() ? data.caseIndex : 0);
+    // -1: a case the program does not know, shown as none
+    cases_->setCurrentIndex(data.caseIndex >= -1 && data.caseIndex < cases_->count() ? data.caseIndex : 0);
     cases_->setEnabled(data.caseEnabled);
     memo_->setPlainText(QString(data.description).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     taken_->clear();

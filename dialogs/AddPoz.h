@@ -20,7 +20,7 @@ struct TElementNameData {
     QString description;       // lines joined by CR LF
     QStringList takenNames;    // names the entered one must not repeat (letter case ignored)
     QStringList cases;         // the design cases offered
-    int caseIndex = 0;         // in and out
+    int caseIndex = 0;         // in and out; -1 shows no case
     bool caseEnabled = true;   // the case can be chosen (a new element)
 };
 

@@ -133,8 +133,9 @@ void TTabManeagerDlg::FillElementTree()
     nodes_.clear();
     for (int i = 0; i < data_.count; ++i) {
         const TProjectElement& e = data_.elements[i];
-        const int c = CheckCaseNumber(e.Input.Case);
-        nodes_.push_back({i + 1, Q(e.Name.str()), cases[c], Q(e.Description.str())});
+        // a case the program does not know (a damaged file's) is named by none
+        const QString caseText = e.Input.Case < CalcCaseCount ? cases[static_cast<int>(e.Input.Case)] : QString();
+        nodes_.push_back({i + 1, Q(e.Name.str()), caseText, Q(e.Description.str())});
     }
 }
 

@@ -24,6 +24,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextLayout>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <array>
@@ -42,6 +43,8 @@
 #include "core/MessageService.h"
 #include "core/MyUtils.h"
 #include "core/SettingsStore.h"
+#include "dialogs/AddPoz.h"
+#include "dialogs/Kolejnosc2.h"
 #include "mainwindow/ElementEditor.h"
 #include "mainwindow/ZunApplication.h"
 #include "mainwindow/ZunMain.h"
@@ -559,6 +562,19 @@ TEST_F(MainWindow, AnElementOfAnUnknownCaseShowsNoCaseAndItsError)
     EXPECT_EQ(cases->currentIndex(), -1);
     EXPECT_EQ(verdict(), static_cast<int>(TVerdict::Error));
     EXPECT_TRUE(resultsText().contains("Przypadek obliczeniowy zapisany w pliku jako 9")) << resultsText().toStdString();
+    // the manager and the rename dialog name no case for it either
+    int named = 0;
+    TDialogResponder old = BindDialogResponder([&](QDialog& d) {
+        if (auto* m = qobject_cast<TTabManeagerDlg*>(&d))
+            named += m->list()->topLevelItem(1)->text(2).isEmpty() ? 1 : 100;
+        if (auto* a = qobject_cast<TAddPosDlg*>(&d))
+            named += a->findChild<QComboBox*>("tryb1")->currentIndex() == -1 ? 1 : 100;
+        return QDialog::Rejected;
+    });
+    window->Menaderelementw1Click();
+    window->TabControl1DblClick();
+    BindDialogResponder(old);
+    EXPECT_EQ(named, 2);
 
     cases->setCurrentIndex(ccWallVerticalHinged);
     emit cases->activated(ccWallVerticalHinged);
