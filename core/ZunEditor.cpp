@@ -368,6 +368,8 @@ int GetCaseIndex(std::string_view text)
 
 int CheckCaseNumber(int n) { return n >= 0 && n < CalcCaseCount ? n : 0; }
 
+int CaseListIndex(u32 calcCase) { return calcCase < CalcCaseCount ? static_cast<int>(calcCase) : -1; }
+
 // --- scheme of the horizontally loaded wall ---------------------------------------------
 
 const char* const WallSchemeListTexts[WallSchemeCount] = {

@@ -128,6 +128,9 @@ extern const char* const CalcCaseListTexts[CalcCaseCount];
 int GetCaseIndex(std::string_view text);
 // The case of a stored case byte; a byte that names no case gives 0 (hinged).
 int CheckCaseNumber(int n);
+// The place of a stored case byte in the case list; -1 for a byte that names
+// no case (a damaged file's element, kept as read and shown with none).
+int CaseListIndex(u32 calcCase);
 
 // --- scheme of the horizontally loaded wall ----------------------------------------
 // The list shows the plate first; list index and stored scheme differ.

@@ -133,9 +133,8 @@ void TTabManeagerDlg::FillElementTree()
     nodes_.clear();
     for (int i = 0; i < data_.count; ++i) {
         const TProjectElement& e = data_.elements[i];
-        // a case the program does not know (a damaged file's) is named by none
-        const QString caseText = e.Input.Case < CalcCaseCount ? cases[static_cast<int>(e.Input.Case)] : QString();
-        nodes_.push_back({i + 1, Q(e.Name.str()), caseText, Q(e.Description.str())});
+        const int c = CaseListIndex(e.Input.Case);
+        nodes_.push_back({i + 1, Q(e.Name.str()), c < 0 ? QString() : cases[c], Q(e.Description.str())});
     }
 }
 

@@ -374,8 +374,7 @@ void TElementEditor::showValues(QWidget* source, bool all)
         return !all && e != source && !(source && e->parentWidget() == source) && e->isModified();
     };
 
-    // A case the program does not know (a damaged file) is none of the list's.
-    caseList_->setCurrentIndex(in.Case < CalcCaseCount ? static_cast<int>(in.Case) : -1);
+    caseList_->setCurrentIndex(CaseListIndex(in.Case));
 
     // Every field shows what the element holds, also a value outside the
     // field's range as a file may bring it (a depth below the foot of the

@@ -467,7 +467,7 @@ void TVelkor2::ToolButton12Click()
     d.mode = 1;
     d.takenNames = elementNames();
     for (const char* text : CalcCaseListTexts) d.cases << QString::fromUtf8(text);
-    d.caseIndex = current.Input.Case < CalcCaseCount ? static_cast<int>(current.Input.Case) : -1;
+    d.caseIndex = CaseListIndex(current.Input.Case);
     d.caseEnabled = false;
     d.name = Q(current.Name.str()) + QStringLiteral(" [kopia]");
     if (!ShowAddPosDlg(d, this)) return;
@@ -485,7 +485,7 @@ void TVelkor2::TabControl1DblClick()
     d.takenNames = elementNames();
     d.takenNames.removeOne(Q(current.Name.str()));
     for (const char* text : CalcCaseListTexts) d.cases << QString::fromUtf8(text);
-    d.caseIndex = current.Input.Case < CalcCaseCount ? static_cast<int>(current.Input.Case) : -1;
+    d.caseIndex = CaseListIndex(current.Input.Case);
     d.caseEnabled = false;
     d.name = Q(current.Name.str());
     d.description = Q(current.Description.str());
