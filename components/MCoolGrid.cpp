@@ -185,10 +185,7 @@ bool TMFormatedStringGrid::cellNumber(int row, int column, double& v) const
     const QTableWidgetItem* cell = item(row, column);
     v = 0;
     if (!cell) return true;
-    return CellNumber(*cell, v, [](const QString& text, double& read) {
-        const QString t = text.trimmed();
-        return t.isEmpty() || TryTextToFloat(t.toStdString(), read);
-    });
+    return CellNumber(*cell, v, ReadNumberText);
 }
 
 void TMFormatedStringGrid::commitEditor()

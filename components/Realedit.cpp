@@ -75,13 +75,15 @@ bool TShownNumber::held(const QLineEdit* edit, double& v) const
     return true;
 }
 
-TNumberCombo::TNumberCombo(QWidget* parent) : TFreeTextCombo(parent)
+bool ReadNumberText(const QString& text, double& v)
 {
-    read_ = [](const QString& text, double& v) {
-        const QString t = text.trimmed();
-        v = 0;
-        return t.isEmpty() || TryTextToFloat(Std(t), v);
-    };
+    const QString t = text.trimmed();
+    v = 0;
+    return t.isEmpty() || TryTextToFloat(Std(t), v);
+}
+
+TNumberCombo::TNumberCombo(QWidget* parent) : TFreeTextCombo(parent), read_(ReadNumberText)
+{
     // A pick is the engineer's act: the item's number, whatever was shown.
     connect(this, &TFreeTextCombo::picked, this, [this](int index) {
         const QString item = itemText(index);

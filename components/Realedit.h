@@ -43,6 +43,11 @@ private:
     QString text_;
 };
 
+// The number of a text typed into a list or a grid cell: "," or "." as the
+// separator, blanks around it ignored, an empty text 0; false for a text
+// that is no number.
+bool ReadNumberText(const QString& text, double& v);
+
 // An editable list of numbers (f_b, gamma_f, a slab's modulus): its text
 // follows the rule above, so a number shown with fewer digits than it holds
 // is read back whole until the user types; an item picked from the list is
