@@ -219,8 +219,9 @@ QString TMomentDlg::resultText() const
 
 void TMomentDlg::BitBtn1Click()
 {
-    // A number still being typed is taken (or refused) first.
-    if (auto* e = qobject_cast<TNumberEdit*>(focusWidget()); e && !e->commit()) return;
+    // A number still being typed is taken (or refused) first, then every
+    // field in use is checked, a value shown untouched too.
+    if (!CommitNumberEdits(this)) return;
     ComputeMoment();
     data_.mode = (e04t_->isChecked() ? mmEccentricity04 : 0) + (obc1_->isChecked() ? mmOwnForce : 0) +
                  (aut1_->isChecked() ? mmAutomatic : 0);

@@ -315,15 +315,17 @@ TEST_F(MomentDialog, ChoicesThatGiveAnotherMomentBecomeItsEccentricity)
 // confirmed untouched, refused like any field left out of range.
 TEST_F(MomentDialog, AnUntouchedEccentricityOutOfRangeIsRefused)
 {
-    for (double e : {-2.0, 250000.0}) {
-        messages.messages.clear();
-        TMomentData d = column(0);
-        d.e = e;
-        d.M = d.N * e / 100;
-        dlg->setData(d);
-        find<TNumberEdit>("ex1")->setFocus();
-        press("BitBtn1");
-        EXPECT_NE(dlg->result(), QDialog::Accepted) << e;
-        EXPECT_EQ(messages.messages.size(), 1u) << e;
-    }
+    // with the focus in the field or never in it
+    for (const char* focused : {"ex1", "BitBtn1"})
+        for (double e : {-2.0, 250000.0}) {
+            messages.messages.clear();
+            TMomentData d = column(0);
+            d.e = e;
+            d.M = d.N * e / 100;
+            dlg->setData(d);
+            find<QWidget>(focused)->setFocus();
+            press("BitBtn1");
+            EXPECT_NE(dlg->result(), QDialog::Accepted) << focused << " " << e;
+            EXPECT_EQ(messages.messages.size(), 1u) << focused << " " << e;
+        }
 }
