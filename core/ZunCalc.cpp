@@ -188,6 +188,12 @@ std::string FormatValue(int decimals, double value)
     return s;
 }
 
+int DecimalsThatPart(double a, double b, int decimals)
+{
+    while (decimals < 6 && FormatValue(decimals, a) == FormatValue(decimals, b)) ++decimals;
+    return decimals;
+}
+
 // --- shared steps -------------------------------------------------------------------
 
 u8 ElementStrengthSection(TTraceLines& lines, const TCalcInput& input, double t, double b, double h,

@@ -228,6 +228,9 @@ inline bool AllFinite(std::initializer_list<double> values)
 // the exponent form ("1,00E+300"), so that a line never shows INF or NaN
 // nor grows by hundreds of digits.
 std::string FormatValue(int decimals, double value);
+// The decimals, from `decimals` up to 6, at which a and b are printed as two
+// numbers: a value past its limit never looks as if it met it.
+int DecimalsThatPart(double a, double b, int decimals);
 
 // The line "Ściana z elementów ..." of a material and group (WallMaterialText).
 inline void AddWallMaterialLine(TTraceLines& lines, int material, int group)

@@ -224,10 +224,12 @@ std::string ArchAsBeamText(const TCalcInput& input, u8 reason)
     const bool across = input.SchematScianyTyp == 3;
     const std::string beam = std::string(" będzie obliczana jak belka w kierunku ") + (across ? "poziomym." : "pionowym.");
     if (reason == 1) return "Zdefiniowano otwory w ścianie rozpiętej łukowo ->" + beam;
-    if (reason == 2)
+    if (reason == 2) {
+        const double slenderness = (across ? input.l : input.h) / input.t;
         return "Smukłość ściany " +
-               Unbroken({across ? "l/t" : "h/t", "=", FormatValue(2, (across ? input.l : input.h) / input.t)}) +
+               Unbroken({across ? "l/t" : "h/t", "=", FormatValue(DecimalsThatPart(slenderness, 20, 2), slenderness)}) +
                " > 20. Ściana rozpięta łukowo" + beam;
+    }
     return {};
 }
 

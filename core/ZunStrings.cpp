@@ -679,14 +679,6 @@ void ColumnResults(SheetWriter& w, const TCalcResults& r)
     }
 }
 
-// The decimals, from `decimals` up to 6, at which a below b is printed as
-// another number: an error's numbers never look as if they passed.
-int DecimalsThatPart(double a, double b, int decimals)
-{
-    while (decimals < 6 && FormatValue(decimals, a) == FormatValue(decimals, b)) ++decimals;
-    return decimals;
-}
-
 // Under an error's message, in red as the message: the values that raised it.
 void ErrorCauseLines(SheetWriter& w, u8 error, const TCalcInput& in, const TCalcResults& r)
 {

@@ -233,6 +233,8 @@ TEST(ResultsReport, AnArchTakenAsABeamSaysWhy)
         {4, true, 250, "Zdefiniowano otwory w ścianie rozpiętej łukowo -> będzie obliczana jak belka w kierunku pionowym."},
         {3, true, 250, "Zdefiniowano otwory w ścianie rozpiętej łukowo -> będzie obliczana jak belka w kierunku poziomym."},
         {4, false, 525, "Smukłość ściany h/t = 21,00 > 20. Ściana rozpięta łukowo będzie obliczana jak belka w kierunku pionowym."},
+        // 500,1/25 = 20,004: past 20 in the decimal that parts them
+        {4, false, 500.1, "Smukłość ściany h/t = 20,004 > 20. Ściana rozpięta łukowo będzie obliczana jak belka w kierunku pionowym."},
     };
     for (const Row& row : rows) {
         auto in = orvtest::DefaultInput(ccWallHorizontal);
