@@ -99,6 +99,12 @@ u8 ProjectSession::missingOf(const TProjectElement& e) const
     return static_cast<u8>(concrete | (missing_ ? missing_(e) : 0));
 }
 
+u8 ProjectSession::calculate(TTraceLines& lines, const TProjectElement& e, TCalcResults& results) const
+{
+    if (const u8 missing = missingOf(e)) return NotOfferedResults(lines, missing, results);
+    return CalcElement(lines, e.Input, results);
+}
+
 // The defaults of a new element: the record defaults, the header of a new
 // project, the modulus of the walls above and below from the unit, and the
 // values a new element is shown with.
@@ -452,10 +458,7 @@ void ProjectSession::RecalculateElement()
     const TProjectElement& e = elements_[current_];
     if (!recalculation_) {
         verdict_ = TVerdict::ExceededOrNotCalculated;
-    } else if (const u8 missing = missingOf(e)) {
-        NotOfferedResults(trace_, missing, results_);
-        verdict_ = TVerdict::Error;
-    } else if (CalcElement(trace_, e.Input, results_) > 0) {
+    } else if (calculate(trace_, e, results_) > 0) {
         verdict_ = TVerdict::Error;
     } else {
         verdict_ = IsCapacityExceeded(e.Input, results_) ? TVerdict::ExceededOrNotCalculated
@@ -471,8 +474,7 @@ void ProjectSession::setTraceRead(bool read)
     if (!read || !recalculation_) return;
     const TProjectElement& e = elements_[current_];
     TCalcResults results; // the same as results_: the element is unchanged since
-    if (const u8 missing = missingOf(e)) NotOfferedResults(trace_, missing, results);
-    else CalcElement(trace_, e.Input, results);
+    calculate(trace_, e, results);
 }
 
 bool ProjectSession::GetElementRecord(int i, TProjectElement& element) const
@@ -485,8 +487,7 @@ bool ProjectSession::GetElementRecord(int i, TProjectElement& element) const
 bool ProjectSession::CalculateElement(int i, TCalcResults& results)
 {
     if (i < 0 || i >= count()) return false;
-    if (const u8 missing = missingOf(elements_[i])) NotOfferedResults(workTrace_, missing, results);
-    else CalcElement(workTrace_, elements_[i].Input, results);
+    calculate(workTrace_, elements_[i], results);
     return true;
 }
 

@@ -217,6 +217,9 @@ private:
     SlabStartHook slabStart_;
     ChoicesMissing missing_;
     u8 missingOf(const TProjectElement& e) const;
+    // The element's results: its calculation, or none where a choice is
+    // missing (error 39); the error.
+    u8 calculate(TTraceLines& lines, const TProjectElement& e, TCalcResults& results) const;
     std::vector<IProjectObserver*> observers_;
 };
 
