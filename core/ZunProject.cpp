@@ -17,6 +17,7 @@
 #include "core/ZunCalc.h"
 #include "core/ZunEditor.h"
 #include "core/ZunFiles.h"
+#include "core/ZunMaterials.h"
 #include "core/ZunStrings.h"
 
 namespace orv {
@@ -180,46 +181,71 @@ void ConvertRecordV10(const char* record, TProjectElement& e)
 
 namespace {
 
-// A choice of the record (u32): where it lies, its list's length and names.
+// A choice of the record (u32): where it lies, its list's length and the
+// name of a value of it (nullptr: named by its place in the list).
 struct ChoiceField {
     std::size_t offset;
     const char* field;
     u32 count;
-    const char* const* names; // nullptr: named by their place in the list
+    std::string (*name)(u32 value);
 };
 
-constexpr const char* kMortarClasses[] = {"M1", "M2,5", "M5", "M10", "M15", "M20"};
 constexpr const char* kSituations[] = {"trwała", "przejściowa", "wyjątkowa"};
 constexpr const char* kMortarMade[] = {"przepisana", "projektowana"};
 constexpr const char* kStiffening[] = {"brak", "wzdłuż jednej krawędzi", "wzdłuż obu krawędzi"};
 constexpr const char* kWorkCategories[] = {"A", "B"};
 constexpr const char* kUnitCategories[] = {"I", "II"};
-constexpr const char* kMortarTypes[] = {"zwykła", "do cienkich spoin", "lekka"};
 constexpr const char* kPierSupports[] = {"brak podparcia", "element żelbetowy", "inny element"};
+
+template <const char* const* Names>
+std::string Listed(u32 value)
+{
+    return Names[value];
+}
+
+std::string MortarClassName(u32 value) { return MortarClassListText(static_cast<int>(value)); }
+
+std::string MortarKindName(u32 value)
+{
+    std::string s;
+    MortarTypeName(static_cast<int>(value), s);
+    return s;
+}
+
+// The list shows the schemes in another order than they are stored.
+std::string WallModelName(u32 model)
+{
+    for (int i = 0; i < WallSchemeCount; ++i)
+        if (WallSchemeOfListIndex(i) == static_cast<int>(model)) return WallSchemeListTexts[i];
+    return "pozycja " + std::to_string(model + 1) + " listy";
+}
 
 // The concrete class is no choice of the calculation: one the list does not
 // offer is kept and the element is not calculated.
 constexpr ChoiceField kChoices[] = {
-    {offsetof(TCalcInput, KlasaZaprawy), "klasa zaprawy", MortarClassCount, kMortarClasses},
-    {offsetof(TCalcInput, sytuacja), "sytuacja obliczeniowa", 3, kSituations},
-    {offsetof(TCalcInput, ZaprawaTyp), "zaprawa przepisana / projektowana", 2, kMortarMade},
-    {offsetof(TCalcInput, UsztywnienieSciany), "usztywnienie pionowe ściany", 3, kStiffening},
+    {offsetof(TCalcInput, KlasaZaprawy), "klasa zaprawy", MortarClassCount, MortarClassName},
+    {offsetof(TCalcInput, sytuacja), "sytuacja obliczeniowa", 3, Listed<kSituations>},
+    {offsetof(TCalcInput, ZaprawaTyp), "zaprawa przepisana / projektowana", 2, Listed<kMortarMade>},
+    {offsetof(TCalcInput, UsztywnienieSciany), "usztywnienie pionowe ściany", 3, Listed<kStiffening>},
     {offsetof(TCalcInput, RodzajKonstrSciany), "usztywnienie przestrzenne", StiffeningKindCount, nullptr},
     {offsetof(TCalcInput, RodzajStropow), "rodzaj stropów", 2, nullptr},
-    {offsetof(TCalcInput, KategoriaWykRobot), "kategoria wykonania robót", 2, kWorkCategories},
-    {offsetof(TCalcInput, KategoriaWykElementu), "kategoria produkcji elementów murowych", 2, kUnitCategories},
-    {offsetof(TCalcInput, PodpSTyp_x), "podparcie głowicy słupa w kierunku osi y", PierSupportCount, kPierSupports},
-    {offsetof(TCalcInput, PodpSTyp_y), "podparcie głowicy słupa w kierunku osi x", PierSupportCount, kPierSupports},
+    {offsetof(TCalcInput, KategoriaWykRobot), "kategoria wykonania robót", 2, Listed<kWorkCategories>},
+    {offsetof(TCalcInput, KategoriaWykElementu), "kategoria produkcji elementów murowych", 2,
+     Listed<kUnitCategories>},
+    {offsetof(TCalcInput, PodpSTyp_x), "podparcie głowicy słupa w kierunku osi y", PierSupportCount,
+     Listed<kPierSupports>},
+    {offsetof(TCalcInput, PodpSTyp_y), "podparcie głowicy słupa w kierunku osi x", PierSupportCount,
+     Listed<kPierSupports>},
     {offsetof(TCalcInput, RodzajElementuM), "rodzaj elementu murowego", MaterialKindCount, nullptr},
-    {offsetof(TCalcInput, RodzajZaprawy), "rodzaj zaprawy", MortarTypeCount, kMortarTypes},
-    {offsetof(TCalcInput, SchematScianyTyp), "schemat statyczny ściany", WallModelCount, nullptr},
+    {offsetof(TCalcInput, RodzajZaprawy), "rodzaj zaprawy", MortarTypeCount, MortarKindName},
+    {offsetof(TCalcInput, SchematScianyTyp), "schemat statyczny ściany", WallModelCount, WallModelName},
     {offsetof(TCalcInput, SchematPlytySciany), "schemat podparcia krawędzi płyty", PlateSupportCaseCount, nullptr},
 };
 
 std::string choiceName(std::size_t offset, u32 value)
 {
     for (const ChoiceField& c : kChoices)
-        if (c.offset == offset && c.names) return c.names[value];
+        if (c.offset == offset && c.name) return c.name(value);
     return "pozycja " + std::to_string(value + 1) + " listy";
 }
 

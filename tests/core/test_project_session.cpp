@@ -897,10 +897,10 @@ TEST_F(Session, ADamagedChoiceTakesTheValueLeastFavourableForItsElement)
         // 10th kind): f_k = 0.25 * 5^0.7 * 10^0.3 = 1.5390 MPa.
         {"unit kind", 1, 0, [](TCalcInput& in) { in.fb = 5; }, offsetof(TCalcInput, RodzajElementuM),
          "rodzaj elementu murowego", "pozycja 10 listy", 0, 1.5390},
-        // The laterally loaded wall: the 3rd model has a plate ratio outside
-        // the tables, an error, which is the least favourable outcome.
-        {"wall model", 2, 0, {}, offsetof(TCalcInput, SchematScianyTyp), "schemat statyczny ściany",
-         "pozycja 3 listy", 35, 0},
+        // The laterally loaded wall: the plate (stored 2, first in the list)
+        // has a ratio outside the tables, an error, the least favourable outcome.
+        {"wall model", 2, 0, {}, offsetof(TCalcInput, SchematScianyTyp), "schemat statyczny ściany", "płyta", 35,
+         0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
