@@ -45,21 +45,6 @@ void AppendUtf8(std::string& out, char32_t c)
 
 bool IsShiftCode(char c) { return c == 'D' || c == 'G' || c == 'I'; }
 
-std::string RunText(const std::string& text, const TStyledRun& run)
-{
-    const std::string s = text.substr(run.from, run.to - run.from);
-    return run.symbol ? SymbolTextToUnicode(s) : s;
-}
-
-// The canvas's font for a run: the font the text came in, its style until
-// a "%N", with the run's bold and underline.
-void SetRunFont(Canvas& canvas, const TCanvasFont& entry, const TStyledRun& run)
-{
-    canvas.font = entry;
-    canvas.font.style = (run.reset ? 0u : entry.style) | (run.bold ? unsigned(fsBold) : 0u) |
-                        (run.underline ? unsigned(fsUnderline) : 0u);
-}
-
 // How far the pen moves after a run of text `width` wide. A run follows
 // its advance, but where the base line changes (a run a sub- or
 // superscript follows, a sub- or superscript run) the next run starts one
@@ -106,6 +91,19 @@ std::size_t CharEnd(const TMarkupScanner& scan, std::size_t i)
 }
 
 } // namespace
+
+std::string RunText(const std::string& text, const TStyledRun& run)
+{
+    const std::string s = text.substr(run.from, run.to - run.from);
+    return run.symbol ? SymbolTextToUnicode(s) : s;
+}
+
+void SetRunFont(Canvas& canvas, const TCanvasFont& entry, const TStyledRun& run)
+{
+    canvas.font = entry;
+    canvas.font.style = (run.reset ? 0u : entry.style) | (run.bold ? unsigned(fsBold) : 0u) |
+                        (run.underline ? unsigned(fsUnderline) : 0u);
+}
 
 bool IsMarkupCode(char c, TMarkupCodes codes)
 {

@@ -64,6 +64,12 @@ private:
     std::size_t groupFrom_ = 0, groupTo_ = 0, lastShift_ = 0;  // a run of codes and its last shift code
 };
 
+// The text of a run of `text`, a Symbol run mapped to Unicode.
+std::string RunText(const std::string& text, const TStyledRun& run);
+// The canvas's font for a run: the font the text came in, its style until
+// a "%N", with the run's bold and underline.
+void SetRunFont(Canvas& canvas, const TCanvasFont& entry, const TStyledRun& run);
+
 // The runs that have text, each with its text (Symbol runs mapped).
 std::vector<TStyledRun> StyledRuns(const std::string& text, TMarkupCodes codes = TMarkupCodes::Canvas);
 // The style in force after a text that starts in `start`, and the codes

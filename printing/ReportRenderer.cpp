@@ -312,17 +312,13 @@ void Renderer::DrawMarkupText(int x, int y0, const std::string& text)
     TStyledRun run;
     // the style and size the codes set, from those the canvas has until a "%N"
     while (scan.next(run)) {
-        c.font.style = (run.reset ? 0u : entry.style) | (run.bold ? unsigned(fsBold) : 0u) |
-                       (run.underline ? unsigned(fsUnderline) : 0u);
+        SetRunFont(c, entry, run);
         if (run.code != TStyledRun::Base)
             setHeight(smallHeight_);
         else if (run.reset)
             setHeight(normalHeight_);
-        else
-            c.font.size = entry.size;
         if (run.from == run.to) continue;
-        const std::string piece = text.substr(run.from, run.to - run.from);
-        const std::string t = run.symbol ? SymbolTextToUnicode(piece) : piece;
+        const std::string t = RunText(text, run);
         // a superscript keeps the top; the last piece stands on the base line
         const bool lowered = run.shift == TStyledRun::Sub;
         c.textOut(x, lowered ? y0 + RoundToInt(settings_.FontSize * 1.6 / 254 * dpiY_) : y0, t);
