@@ -156,7 +156,7 @@ void TElementEditor::numberLeft(const NumericControl& c)
     if (!store([&](TCalcInput& in) { StoreNumericField(in, *c.field, v); }, c.edit)) c.edit->refuseValue();
 }
 
-bool TElementEditor::leaveNumberCombo(QComboBox* combo)
+bool TElementEditor::leaveNumberCombo(TNumberCombo* combo)
 {
     if (filling_ || checkingCombo_) return true;
     FlagScope checking(checkingCombo_);
@@ -164,7 +164,7 @@ bool TElementEditor::leaveNumberCombo(QComboBox* combo)
     TGammaStore outcome = TGammaStore::NotANumber;
     ProjectSession::TStore stored = ProjectSession::TStore::Unchanged;
     // Left with the text it showed, the value held is checked and is no change.
-    if (double v = 0; static_cast<TNumberCombo*>(combo)->value(v)) {
+    if (double v = 0; combo->value(v)) {
         stored = session_.storeEdit([&](TProjectElement& e) {
             outcome = strength ? StoreStrength(e.Input, v) : StoreGammaF(e.Input, v);
         });
@@ -259,7 +259,7 @@ bool TElementEditor::commitFocused()
         if (c.edit == w) return c.edit->commit();
     if (openingsBody_->owns(w)) return openingsBody_->commit();
     if (auto* le = qobject_cast<QLineEdit*>(w)) w = le->parentWidget();
-    if (auto* combo = qobject_cast<QComboBox*>(w); combo && isNumberCombo(combo)) return leaveNumberCombo(combo);
+    if (auto* combo = qobject_cast<TNumberCombo*>(w); combo && isNumberCombo(combo)) return leaveNumberCombo(combo);
     if (auto* combo = qobject_cast<TNumberCombo*>(w); combo && jointSlabs_->isModulusCombo(combo))
         return jointSlabs_->leaveModulus(combo);
     return true;
@@ -325,7 +325,7 @@ bool TElementEditor::isNumberCombo(const QObject* w) const
 
 bool TElementEditor::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* combo = qobject_cast<QComboBox*>(watched);
+    auto* combo = qobject_cast<TNumberCombo*>(watched);
     const bool numberCombo = combo && isNumberCombo(combo);
     if (event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);

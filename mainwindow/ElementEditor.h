@@ -119,7 +119,7 @@ private:
     void numberLeft(const NumericControl& c);
     // The f_b and gamma_f combos: typed numbers, checked when left.
     bool isNumberCombo(const QObject* w) const;
-    bool leaveNumberCombo(QComboBox* combo);
+    bool leaveNumberCombo(TNumberCombo* combo);
     void tryb1Change();
     // The masonry unit from the catalogue: the unit of the list taken into
     // the element (on switching to the catalogue or choosing another name),
